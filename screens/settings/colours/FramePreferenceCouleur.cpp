@@ -83,8 +83,9 @@ void DessinerElement(TComboBox* combo, Integer index, TRect rect, TColor couleur
 // the sample list, a button and an empty combo box.
 const TDescriptionControle kDemo[] = {
     {kFiche, nullptr, nullptr, 0, 0, 398, 391},
-    {kPanneau, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelContainer", 0, 0, 398, 24, "FrameDemoCouleurPanelTitre"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameDemoCouleurs, PanelContainer)), .Option = 1, .Aligne = alClient},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFrameDemoCouleurs, PanelTitre)), .Parent = "PanelContainer", .L = 398, .H = 24,
+     .Legende = "FrameDemoCouleurPanelTitre"},
     {kOngletsEtAffichages, SansNom(Q_MEMBRE(TFrameDemoCouleurs, QSControleOngletsEtAffichages)), "PanelContainer", 10, 32, 378, 58},
     {kListe, SansNom(Q_MEMBRE(TFrameDemoCouleurs, Liste)), "PanelContainer", 10, 98, 378, 252},
     {kBouton, SansNom(Q_MEMBRE(TFrameDemoCouleurs, Button)), "PanelContainer", 10, 356, 120, 25, "FrameDemoCouleurButton"},
@@ -100,9 +101,10 @@ constexpr Cardinal kAvecGroupe = 1, kSansGroupe = 2;
 // in the schemes' panel, each a radio button and a combo box of swatches.
 const TDescriptionControle kPage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 456},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 744, 24, "EcrPreferenceCouleurPanelTitre"},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFramePreferenceCouleur, PanelTitre)), .L = 744, .H = 24,
+     .Legende = "EcrPreferenceCouleurPanelTitre"},
     {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelChoixCouleurs)), nullptr, 5, 32, 326, 17, "EcrPreferenceCouleurChoixCouleur"},
-    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 3, 51, 326, 206},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFramePreferenceCouleur, PanelContainer)), .X = 3, .Y = 51, .L = 326, .H = 206},
     {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelNomCouleur)), nullptr, 343, 32, 398, 17},
     {kPanneauSkin, SansNom(Q_MEMBRE(TFramePreferenceCouleur, PanelDemo)), nullptr, 343, 51, 398, 391},
     {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelChoixCouleurPeriodeActive)), nullptr, 5, 268, 326, 17,
@@ -173,8 +175,6 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   }
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kDemo);
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(PanelTitre, "PanelTitre");
   PanelContainer->SetColor(jeu_.Couleurs[3]);
 
   // The private work group: "CLASSE" with eleven displays, "COURS" (active)
@@ -273,8 +273,6 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
   const bool avecGroupe = GroupeAccessible(groupe);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kPage, avecGroupe ? kAvecGroupe : kSansGroupe);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(PanelContainer, "PanelContainer");
   for (const TCouleurPeriodeActive& c : CouleursPeriodeActive) CBChoixCouleurPeriode->Items()->Add(TraduireCle(c.Cle));
   CBChoixCouleurPeriode->SetItemIndex(IndiceCouleurPeriodeActive(ParametresUtilisateur()->Valeurs().CouleurPeriodes));
   CBChoixCouleurPeriode->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {

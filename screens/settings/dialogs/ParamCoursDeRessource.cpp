@@ -14,10 +14,9 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/settings/OptionsCoursDeRessource.h"
 
 namespace {
-
-constexpr Byte ColonneSalle = 1, ColonnePonderation = 2, ColonneTotal = 4, ColonneCursus = 8;
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
@@ -33,53 +32,53 @@ constexpr Cardinal kSiEnseignants = 1, kSiClasses = 2, kSiEtudiants = 4, kSiAutr
 // the height the ones above it took with their captions.
 const TDescriptionControle kControles[] = {
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Colonnes)), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBOrdreChrono)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBOrdreChrono)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
      nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, PanelChoixAffichage1)), "GB_Colonnes", 20, 20, 380, 40, nullptr, nullptr, 3},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, LabelAfficher)), "PanelChoixAffichage1", 0, 0, 60, 17, "EcrParamCoursDeRessourceLabelAfficher"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie1)), "PanelChoixAffichage1", 70, 0, 300, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBTypologie1)), "PanelChoixAffichage1", 70, 0, 300, 17,
      "EcrParamCoursDeRessourceAfficherTypologie", nullptr, 2},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille1)), "PanelChoixAffichage1", 70, 20, 300, 17, "EcrParamCoursDeRessourceAfficherFamille",
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBFamille1)), "PanelChoixAffichage1", 70, 20, 300, 17, "EcrParamCoursDeRessourceAfficherFamille",
      nullptr, 2},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBParCumul)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceParCumul", nullptr, 1},
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBParCumul)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceParCumul", nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, PanelChoixAffichage2)), "GB_Colonnes", 20, 0, 380, 40, nullptr, nullptr, 3},
     // The second pair of levels in the words of the list's resources; the
     // curriculum box of classes between them, the others' (the teachers'
     // contribution) in the columns.
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEnseignantTypeMatiere", nullptr, 3, alNone, kSiEnseignants},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEtudiantTypeMatiere", nullptr, 3, alNone, kSiEtudiants},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceDiplomeTypeMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "PanelChoixAffichage2", 20, 0, 340, 17, "EcrParamCoursDeRessourceCursus",
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxCursus)), "PanelChoixAffichage2", 20, 0, 340, 17, "EcrParamCoursDeRessourceCursus",
      nullptr, 0, alNone, kSiClasses},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "SupConstApport1", nullptr, 0, alNone,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "SupConstApport1", nullptr, 0, alNone,
      kSiEnseignants},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "EcrParamCoursDeRessourceCursus", nullptr, 0,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "EcrParamCoursDeRessourceCursus", nullptr, 0,
      alNone, kSiEtudiants | kSiAutre},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEnseignantFamilleMatiere", nullptr, 3, alNone, kSiEnseignants},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEtudiantFamilleMatiere", nullptr, 3, alNone, kSiEtudiants},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceDiplomeFamilleMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, LabelColonnes)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceChoixColonnes"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxColSalle)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxColPonderation)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxTotal)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxColSalle)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxColPonderation)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxTotal)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Options)), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserJoursFeries)), "GB_Options", 8, 0, 390, 17,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxComptabiliserJoursFeries)), "GB_Options", 8, 0, 390, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursNonPlaces)), "GB_Options", 8, 20, 390, 17,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursNonPlaces)), "GB_Options", 8, 20, 390, 17,
      "SupConstComptabiliserCoursNonPlacés"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursExtrait)), "GB_Options", 8, 40, 390, 17,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursExtrait)), "GB_Options", 8, 40, 390, 17,
      "SupConstComptabiliserCoursExtrait"},
     // The teachers' own box under the three others; hidden for the other
     // lists, in the third one's place.
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 60, 390, 17,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 60, 390, 17,
      "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiEnseignants},
-    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 40, 390, 17,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 40, 390, 17,
      "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiClasses | kSiEtudiants | kSiAutre},
     {kBoutonLegende, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, BtnFermer)), nullptr, 430 - 10 - 79, 0, 79, 26, "SupConstFermer"},
 };
@@ -97,17 +96,17 @@ Cardinal ConditionDuGenre(TFicheParamCoursDeRessource::TGenreListe genre) {
 
 TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGenreListe genre)
     : TQSSkinFormArrondie(owner), genre_(genre) {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const bool enseignants = genre == ListeEnseignants, classes = genre == ListeClasses;
+  const bool classes = genre == ListeClasses;
   SetPosition(poMainFormCenter);
   SetKeyPreview(true);
   SetClientWidth(430);
   Font()->SetName("Arial");
   SetCaption(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours"));
 
-  // The controls, then each placed under the ones above it.
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles, ConditionDuGenre(genre));
+  // The controls and their states, without storing anything; then each
+  // placed under the ones above it.
+  controles_.Construire(kControles, ConditionDuGenre(genre));
+  AppliquerVue();
   PanelChoixAffichage1->SetHeight(Bas(RBFamille1) + 2);
   RBParCumul->SetTop(Bas(PanelChoixAffichage1) + 10);
   PanelChoixAffichage2->SetTop(RBParCumul->Top() + 20);
@@ -120,9 +119,6 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   PanelChoixAffichage2->SetHeight(Bas(RBFamille2) + 2);
   LabelColonnes->SetTop(Bas(PanelChoixAffichage2) + 9);
   CheckBoxColSalle->SetTop(LabelColonnes->Top() + 20);
-  CheckBoxColPonderation->SetVisible(enseignants);
-  CheckBoxTotal->SetVisible(enseignants);
-  CheckBoxCursus->SetVisible(enseignants || classes);
   // A hidden box takes the place of the one above instead of going under it.
   auto sous = [](TControl* c, TControl* dessus) { c->SetTop(c->Visible() ? dessus->Top() + 20 : dessus->Top()); };
   sous(CheckBoxColPonderation, CheckBoxColSalle);
@@ -130,34 +126,19 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   if (!classes) sous(CheckBoxCursus, CheckBoxTotal);
   GB_Colonnes->SetHeight(Bas(classes ? CheckBoxTotal : CheckBoxCursus) + 25);
   GB_Options->SetTop(Bas(GB_Colonnes) + 10);
-  CheckBoxRattacherTdOptions->SetVisible(enseignants);
   GB_Options->SetHeight(Bas(CheckBoxRattacherTdOptions) + 20);
   BtnFermer->ModalResult = mrCancel;
   BtnFermer->SetTop(Bas(GB_Options) + 10);
   SetClientHeight(Bas(BtnFermer) + 10);
 
-  // The states, without storing anything.
-  (p.TypeAffichageCoursDeRessource == 0 ? RBOrdreChrono : RBParCumul)->SetChecked(true);
-  (p.NiveauCoursDeRessource == 0 ? RBTypologie1 : RBFamille1)->SetChecked(true);
-  (p.NiveauCoursDeRessource == 0 ? RBTypologie2 : RBFamille2)->SetChecked(true);
-  CheckBoxColSalle->SetCheckedSansNotification(p.ColonnesCoursDeRessource & ColonneSalle);
-  CheckBoxColPonderation->SetCheckedSansNotification(p.ColonnesCoursDeRessource & ColonnePonderation);
-  CheckBoxTotal->SetCheckedSansNotification(p.ColonnesCoursDeRessource & ColonneTotal);
-  CheckBoxCursus->SetCheckedSansNotification(p.ColonnesCoursDeRessource & ColonneCursus);
-  CheckBoxComptabiliserJoursFeries->SetCheckedSansNotification(p.CompterJoursFeries);
-  CheckBoxComptabiliserCoursNonPlaces->SetCheckedSansNotification(p.CompterCoursNonPlaces);
-  CheckBoxComptabiliserCoursExtrait->SetCheckedSansNotification(p.CompterCoursExtraitsSeulement);
-  CheckBoxRattacherTdOptions->SetCheckedSansNotification(enseignants && p.RattacherPartiesAClasse);
-  ActualiserCursus();
-
   RBOrdreChrono->OnClick = [this](TObject*) { RBTypeAffichageClick(0); };
   RBParCumul->OnClick = [this](TObject*) { RBTypeAffichageClick(1); };
   for (TQSSkinRadioButton* r : {RBTypologie1, RBTypologie2}) r->OnClick = [this](TObject*) { RBNiveauClick(0); };
   for (TQSSkinRadioButton* r : {RBFamille1, RBFamille2}) r->OnClick = [this](TObject*) { RBNiveauClick(1); };
-  const std::pair<TQSSkinCheckBox*, Byte> colonnes[] = {{CheckBoxColSalle, ColonneSalle},
-                                                        {CheckBoxColPonderation, ColonnePonderation},
-                                                        {CheckBoxTotal, ColonneTotal},
-                                                        {CheckBoxCursus, ColonneCursus}};
+  const std::pair<TQSSkinCheckBox*, Byte> colonnes[] = {{CheckBoxColSalle, ColonneCoursDeRessourceSalle},
+                                                        {CheckBoxColPonderation, ColonneCoursDeRessourcePonderation},
+                                                        {CheckBoxTotal, ColonneCoursDeRessourceTotal},
+                                                        {CheckBoxCursus, ColonneCoursDeRessourceCursus}};
   for (const auto& [c, bit] : colonnes) c->OnClick = [this, c, bit](TObject*) { ColonneClick(c, bit); };
   for (TQSSkinCheckBox* c : {CheckBoxComptabiliserJoursFeries, CheckBoxComptabiliserCoursNonPlaces,
                              CheckBoxComptabiliserCoursExtrait, CheckBoxRattacherTdOptions})
@@ -169,18 +150,14 @@ void TFicheParamCoursDeRessource::RBTypeAffichageClick(Byte typeAffichage) {
   if (chargement_) return;
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   Preferences().ModifierOptionsCoursDeRessource(p.NiveauCoursDeRessource, typeAffichage, p.ColonnesCoursDeRessource);
-  ActualiserCursus();
+  AppliquerVue();
 }
 
 void TFicheParamCoursDeRessource::RBNiveauClick(Byte niveau) {
   if (chargement_) return;
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   Preferences().ModifierOptionsCoursDeRessource(niveau, p.TypeAffichageCoursDeRessource, p.ColonnesCoursDeRessource);
-  chargement_ = true;
-  (niveau == 0 ? RBTypologie1 : RBFamille1)->SetChecked(true);
-  (niveau == 0 ? RBTypologie2 : RBFamille2)->SetChecked(true);
-  chargement_ = false;
-  ActualiserCursus();
+  AppliquerVue();
 }
 
 void TFicheParamCoursDeRessource::ColonneClick(TQSSkinCheckBox* boite, Byte bit) {
@@ -198,10 +175,10 @@ void TFicheParamCoursDeRessource::OptionClick(TQSSkinCheckBox* boite) {
   else if (boite == CheckBoxRattacherTdOptions) Preferences().ModifierRattacherPartiesAClasse(v);
 }
 
-void TFicheParamCoursDeRessource::ActualiserCursus() {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  CheckBoxCursus->SetEnabled(genre_ != ListeClasses ||
-                             (p.NiveauCoursDeRessource == 0 && p.TypeAffichageCoursDeRessource == 1));
+void TFicheParamCoursDeRessource::AppliquerVue() {
+  EtatOptionsCoursDeRessource({.Enseignants = genre_ == ListeEnseignants, .Classes = genre_ == ListeClasses},
+                              Preferences().Valeurs(), Vue);
+  controles_.Appliquer(Vue);
 }
 
 void AfficherParamCoursDeRessource(TFicheParamCoursDeRessource::TGenreListe genre) {

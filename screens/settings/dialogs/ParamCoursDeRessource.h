@@ -9,7 +9,9 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
+#include "viewmodel/settings/OptionsCoursDeRessource.h"
 
 class TLabel;
 class TPanel;
@@ -34,6 +36,9 @@ class TFicheParamCoursDeRessource : public TQSSkinFormArrondie {
   TQSSkinCheckBox *CheckBoxComptabiliserJoursFeries = nullptr, *CheckBoxComptabiliserCoursNonPlaces = nullptr,
                   *CheckBoxComptabiliserCoursExtrait = nullptr, *CheckBoxRattacherTdOptions = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
+  // The controls' state from the kind of list and the preferences
+  // (EtatOptionsCoursDeRessource), as last applied.
+  TVueOptionsCoursDeRessource Vue;
 
   // The handlers.
   void RBTypeAffichageClick(Byte typeAffichage);
@@ -42,8 +47,10 @@ class TFicheParamCoursDeRessource : public TQSSkinFormArrondie {
   void OptionClick(TQSSkinCheckBox* boite);
 
  private:
-  void ActualiserCursus();
+  // The view computed from the preferences and applied to the controls.
+  void AppliquerVue();
   TGenreListe genre_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   bool chargement_ = true;
 };
 

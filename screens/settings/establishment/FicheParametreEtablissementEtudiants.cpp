@@ -15,6 +15,7 @@
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
+#include "viewmodel/settings/PageEtudiants.h"
 
 namespace {
 
@@ -23,77 +24,72 @@ namespace {
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 438},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, PanelTitre)), nullptr, 0, 0, 560, 22, "EcrOngletDonneeEleves"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, CheckBoxGererEleve)), "PanelTitre", 200, 3, 350, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueEtudiants, TFicheParametreEtablissementEtudiants, CheckBoxGererEleve)), "PanelTitre", 200, 3, 350, 16,
      "EcrParametrePreferenceDonneesApportGestionEleve"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, LabelGestionEleve)), nullptr, 12, 36, 700, 16,
+    {kLibelle, SansNom(Q_LIE_MEMBRE(TVueEtudiants, TFicheParametreEtablissementEtudiants, LabelGestionEleve)), nullptr, 12, 36, 700, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs", nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve1)), nullptr, 24, 58, 680, 16,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueEtudiants, TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve1)), nullptr, 24, 58, 680, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs1", nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve2)), nullptr, 24, 80, 680, 16,
+    {kRadio, SansNom(Q_LIE_MEMBRE(TVueEtudiants, TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve2)), nullptr, 24, 80, 680, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs2", nullptr, 1},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, PanelTitreCursus)), nullptr, 0, 116, 560, 22, "SupConstCursus1"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, CheckBoxGererCursus)), "PanelTitreCursus", 200, 3, 350, 16, "EcrParametreActiverGestionCursus"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueEtudiants, TFicheParametreEtablissementEtudiants, CheckBoxGererCursus)), "PanelTitreCursus", 200, 3, 350, 16, "EcrParametreActiverGestionCursus"},
 };
 
 }  // namespace
 
 TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TComponent* owner)
     : TQSSkinFrame(owner) {
-  const bool modifiable = ReglagesBaseModifiables();
-  TControlesNommes controles{this};
-  controles.Construire(kControles);
-  CheckBoxGererEleve->SetCheckedSansNotification(ParametresEtablissement.GestionParEleves);
-  CheckBoxGererEleve->SetEnabled(modifiable);
+  controles_.Construire(kControles);
   CheckBoxGererEleve->OnClick = [this](TObject*) {
     if (!creation_) CheckBoxGererEleveMouseUp();
   };
-  RBGestionEffectifEleve1->SetChecked(ParametresEtablissement.GestionEffectif);
-  RBGestionEffectifEleve2->SetChecked(!ParametresEtablissement.GestionEffectif);
   for (TQSSkinRadioButton* r : {RBGestionEffectifEleve1, RBGestionEffectifEleve2})
     r->OnClick = [this](TObject*) {
       if (!creation_) RBGestionEffectifEleveClick();
     };
-  CheckBoxGererCursus->SetCheckedSansNotification(ParametresBase() && ParametresBase()->ModulesEtCursus());
-  CheckBoxGererCursus->SetEnabled(modifiable);
   CheckBoxGererCursus->OnClick = [this](TObject*) {
     if (!creation_) CheckBoxGererCursusMouseUp();
   };
-  ActiverGestionEffectif();
+  AppliquerVue();
   creation_ = false;
 }
 
-void TFicheParametreEtablissementEtudiants::ActiverGestionEffectif() {
-  const bool actif = ReglagesBaseModifiables() && ParametresEtablissement.GestionParEleves;
-  LabelGestionEleve->SetEnabled(actif);
-  RBGestionEffectifEleve1->SetEnabled(actif);
-  RBGestionEffectifEleve2->SetEnabled(actif);
+void TFicheParametreEtablissementEtudiants::AppliquerVue() {
+  EtatEtudiants({.Modifiable = ReglagesBaseModifiables(),
+                 .GestionParEleves = ParametresEtablissement.GestionParEleves,
+                 .GestionEffectif = ParametresEtablissement.GestionEffectif,
+                 .ModulesEtCursus = ParametresBase() && ParametresBase()->ModulesEtCursus()},
+                Vue);
+  controles_.Appliquer(Vue);
 }
 
 bool TFicheParametreEtablissementEtudiants::CheckBoxGererEleveMouseUp() {
   const bool coche = CheckBoxGererEleve->Checked();
   if (!ReglagesBaseModifiables() || coche == ParametresEtablissement.GestionParEleves) {
-    CheckBoxGererEleve->SetCheckedSansNotification(ParametresEtablissement.GestionParEleves);
+    AppliquerVue();
     return false;
   }
   // Switching the students off while some exist is asked first.
   if (!coche && Eleves() && NombreEleves(0) > 0 &&
       AfficherMessage(true, TraduireCle("EcrParametreEtablissementEtudiantsAbandon"), "", GMS_Confirmation,
                       BMS_Oui | BMS_Non) != RM_Oui) {
-    CheckBoxGererEleve->SetCheckedSansNotification(true);
+    AppliquerVue();
     return false;
   }
   ModifierGestionParEleves(coche);
-  ActiverGestionEffectif();
+  AppliquerVue();
   return true;
 }
 
 bool TFicheParametreEtablissementEtudiants::RBGestionEffectifEleveClick() {
   const bool valeur = !RBGestionEffectifEleve2->Checked();
   if (!ReglagesBaseModifiables()) {
-    (ParametresEtablissement.GestionEffectif ? RBGestionEffectifEleve1 : RBGestionEffectifEleve2)->SetChecked(true);
+    AppliquerVue();
     return false;
   }
   const bool change = ModifierGestionEffectif(valeur);
+  AppliquerVue();
   // The classes list counts its headcounts again; the groups' composition
   // display, when shown, is shown again.
   if (IAffichageListe* l = InfosListes[TypeListeClasses].Liste) l->Initialiser(false);
@@ -107,10 +103,11 @@ bool TFicheParametreEtablissementEtudiants::CheckBoxGererCursusMouseUp() {
   TParametresBase* p = ParametresBase();
   if (!p) return false;
   if (!ReglagesBaseModifiables()) {
-    CheckBoxGererCursus->SetCheckedSansNotification(p->ModulesEtCursus());
+    AppliquerVue();
     return false;
   }
   const bool change = p->ModifierActivationModulesEtCursus(CheckBoxGererCursus->Checked());
+  AppliquerVue();
   // The classes list's curriculum column follows the switch; a display of
   // the classes tab is shown again.
   AfficherColonneCursus(p->ModulesEtCursus());

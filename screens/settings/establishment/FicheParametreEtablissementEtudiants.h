@@ -8,7 +8,9 @@
 // Qt-free.
 #pragma once
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PageEtudiants.h"
 
 class TLabel;
 class TQSPanelTitre;
@@ -24,6 +26,8 @@ class TFicheParametreEtablissementEtudiants : public TQSSkinFrame {
   TQSSkinCheckBox *CheckBoxGererEleve = nullptr, *CheckBoxGererCursus = nullptr;
   TLabel* LabelGestionEleve = nullptr;
   TQSSkinRadioButton *RBGestionEffectifEleve1 = nullptr, *RBGestionEffectifEleve2 = nullptr;
+  // The controls' state from the settings (EtatEtudiants), as last applied.
+  TVueEtudiants Vue;
 
   // The handlers; each answers whether it changed the settings (a refusal
   // puts the control back).
@@ -32,6 +36,8 @@ class TFicheParametreEtablissementEtudiants : public TQSSkinFrame {
   bool CheckBoxGererCursusMouseUp();
 
  private:
-  void ActiverGestionEffectif();
+  // The view computed from the settings and applied.
+  void AppliquerVue();
+  TControlesNommes controles_{this};
   bool creation_ = true;
 };

@@ -43,34 +43,47 @@ void Informer(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", GMS
 // The page's panel, disabled but to the administrator outside consultation.
 const TDescriptionControle kPanneauSites[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 430},
-    {kPanneau, SansNom("PanelSites"), nullptr, 0, 0, 744, 430, nullptr, nullptr, 1}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(T, PanelSites)), .L = 744, .H = 430, .Option = 1}};
 // In the panel (its own controls): the sites' band and its switch, the
 // management's state, the sites' list and the travel times' list; the site
 // changes' options (when, the three pauses, the maxima per teacher and
 // class).
 const TDescriptionControle kSites[] = {
-    {kPanneauTitre, SansNom("LabelTitreSite"), nullptr, 0, 0, 560, 22, "EcrEtatSites"},
-    {kPanneauTitre, SansNom("GBGestionSite"), nullptr, 0, 28, 260, 22},
-    {kCase, SansNom("ActiveSite"), "LabelTitreSite", 150, 3, 300, 16, "EcrEtatActiverGestionSites"},
-    {kPanneauTitre, SansNom("PanelCreation"), nullptr, 0, 56, 200, 22, "EcrParametreEtablissementSitesCreationSite"},
-    {kListe, SansNom("ListeSite"), nullptr, 4, 80, 180, 150},
-    {kPanneauTitre, SansNom("PanelTrajet"), nullptr, 200, 56, 350, 22, "EcrParametreEtablissementSitesDureeTrajet"},
-    {kListe, SansNom("ListeTrajetSite"), nullptr, 200, 80, 370, 150},
-    {kPanneauTitre, SansNom("GBTitreOptions"), nullptr, 0, 238, 560, 22, "EcrEtatOptionsChangementsSites"},
-    {kLibelle, SansNom("LabelPermettreOptions"), nullptr, 12, 266, 260, 0, "EcrEtatPermettreChangement", nullptr, 1},
-    {kRadioSimple, SansNom("RBToutMoment"), nullptr, 280, 266, 250, 17, "EcrEtatAToutMoment", nullptr, 1},
-    {kRadioSimple, SansNom("RBSurPauses"), nullptr, 280, 286, 250, 17, "EcrEtatSurPausesDefinies", nullptr, 1},
-    {kCase, SansNom("PanelPause0"), nullptr, 300, 310, 80, 16, "EcrEtatPause1"},
-    {kCombo, SansNom("ComboBoxPause0"), nullptr, 300, 328, 70},
-    {kCase, SansNom("PanelPause1"), nullptr, 440, 310, 80, 16, "EcrEtatPause2"},
-    {kCombo, SansNom("ComboBoxPause1"), nullptr, 440, 328, 70},
-    {kCase, SansNom("PanelPause2"), nullptr, 580, 310, 80, 16, "EcrEtatPause3"},
-    {kCombo, SansNom("ComboBoxPause2"), nullptr, 580, 328, 70},
-    {kLibelle, SansNom("LabelNombre"), nullptr, 12, 358, 400, 0, "EcrEtatMaximumDeChangements", nullptr, 1},
-    {kLibelle, SansNom("LabelProfesseur"), nullptr, 24, 380, 160, 0, "EcrEtatMaximumPourProfs", nullptr, 1},
-    {kLibelle, SansNom("LabelClasse"), nullptr, 24, 402, 160, 0, "EcrEtatMaximumPourClasses", nullptr, 1},
-    {kCombo, SansNom("ComboMaxProfs"), nullptr, 190, 377, 50},
-    {kCombo, SansNom("ComboMaxEleves"), nullptr, 190, 399, 50},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(T, LabelTitreSite)), .L = 560, .H = 22, .Legende = "EcrEtatSites"},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, GBGestionSite)), .Y = 28, .L = 260, .H = 22},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, ActiveSite)), .Parent = "LabelTitreSite", .X = 150, .Y = 3,
+     .L = 300, .H = 16, .Legende = "EcrEtatActiverGestionSites"},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(T, PanelCreation)), .Y = 56, .L = 200, .H = 22,
+     .Legende = "EcrParametreEtablissementSitesCreationSite"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(T, ListeSite)), .X = 4, .Y = 80, .L = 180, .H = 150},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(T, PanelTrajet)), .X = 200, .Y = 56, .L = 350, .H = 22,
+     .Legende = "EcrParametreEtablissementSitesDureeTrajet"},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, ListeTrajetSite)), .X = 200, .Y = 80, .L = 370, .H = 150},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, GBTitreOptions)), .Y = 238, .L = 560, .H = 22,
+     .Legende = "EcrEtatOptionsChangementsSites"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(T, LabelPermettreOptions)), .X = 12, .Y = 266, .L = 260,
+     .Legende = "EcrEtatPermettreChangement", .Option = 1},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, RBToutMoment)), .X = 280, .Y = 266, .L = 250, .H = 17,
+     .Legende = "EcrEtatAToutMoment", .Option = 1},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, RBSurPauses)), .X = 280, .Y = 286, .L = 250, .H = 17,
+     .Legende = "EcrEtatSurPausesDefinies", .Option = 1},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueSites, PanelPause0)), .X = 300, .Y = 310, .L = 80, .H = 16,
+     .Legende = "EcrEtatPause1"},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE(TVueSites, ComboBoxPause0)), .X = 300, .Y = 328, .L = 70},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueSites, PanelPause1)), .X = 440, .Y = 310, .L = 80, .H = 16,
+     .Legende = "EcrEtatPause2"},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE(TVueSites, ComboBoxPause1)), .X = 440, .Y = 328, .L = 70},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueSites, PanelPause2)), .X = 580, .Y = 310, .L = 80, .H = 16,
+     .Legende = "EcrEtatPause3"},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE(TVueSites, ComboBoxPause2)), .X = 580, .Y = 328, .L = 70},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(T, LabelNombre)), .X = 12, .Y = 358, .L = 400,
+     .Legende = "EcrEtatMaximumDeChangements", .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(T, LabelProfesseur)), .X = 24, .Y = 380, .L = 160,
+     .Legende = "EcrEtatMaximumPourProfs", .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(T, LabelClasse)), .X = 24, .Y = 402, .L = 160,
+     .Legende = "EcrEtatMaximumPourClasses", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, ComboMaxProfs)), .X = 190, .Y = 377, .L = 50},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueSites, T, ComboMaxEleves)), .X = 190, .Y = 399, .L = 50},
 };
 
 void TitreGras(TOWKCustomList* liste, const TRect& rect, const std::string& texte) {
@@ -102,30 +115,13 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   ChoisirDelaiTrajetSite = ChoisirDelaiTrajet;
   TControlesNommes page{this};
   page.Construire(kPanneauSites);
-  page.Lier(PanelSites, "PanelSites");
   PanelSites->SetEnabled(Modifiable());
-  TControlesNommes controles{PanelSites};
+  TControlesNommes& controles = controles_.emplace(PanelSites);
   controles.Construire(kSites);
-  controles.Lier(LabelTitreSite, "LabelTitreSite");
-  controles.Lier(GBGestionSite, "GBGestionSite");
-  controles.Lier(ActiveSite, "ActiveSite");
-  controles.Lier(PanelCreation, "PanelCreation");
-  controles.Lier(ListeSite, "ListeSite");
-  controles.Lier(PanelTrajet, "PanelTrajet");
-  controles.Lier(ListeTrajetSite, "ListeTrajetSite");
-  controles.Lier(GBTitreOptions, "GBTitreOptions");
-  controles.Lier(LabelPermettreOptions, "LabelPermettreOptions");
-  controles.Lier(RBToutMoment, "RBToutMoment");
-  controles.Lier(RBSurPauses, "RBSurPauses");
   for (Integer t = 0; t < 3; ++t) {
     controles.Lier(PanelPause[t], "PanelPause" + IntToStr(t));
     controles.Lier(ComboBoxPause[t], "ComboBoxPause" + IntToStr(t));
   }
-  controles.Lier(LabelNombre, "LabelNombre");
-  controles.Lier(LabelProfesseur, "LabelProfesseur");
-  controles.Lier(LabelClasse, "LabelClasse");
-  controles.Lier(ComboMaxProfs, "ComboMaxProfs");
-  controles.Lier(ComboMaxEleves, "ComboMaxEleves");
   CreerGestionEtListeSites();
   CreerListeTrajets();
   CreerOptionsChangements();
@@ -133,14 +129,12 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   construction_ = false;
   RemplirPauses();
   AfficherEtat();
-  AfficherPauses();
   ActualiserSites();
   ActualiserTrajets();
 }
 
 // The management switch and the sites' list's columns (colour and name).
 void T::CreerGestionEtListeSites() {
-  ActiveSite->SetEnabled(!Consultation());
   ListeSite->SetFixedCols(0);
   ListeSite->SetFixedRows(2);
   ListeSite->SetDefaultRowHeight(19);
@@ -240,7 +234,6 @@ void T::CreerOptionsChangements() {
     for (Integer n = 0; n <= dernier; ++n) c->Items()->Add(IntToStr(n));
   ComboMaxProfs->SetItemIndex(std::clamp<Integer>(Sites().MaxChangements(GenreProfesseur), 0, dernier));
   ComboMaxEleves->SetItemIndex(std::clamp<Integer>(Sites().MaxChangements(GenreClasse), 0, dernier));
-  ActiveSite->SetCheckedSansNotification(Sites().ModeSites() != 0);
 }
 
 void T::RelierEvenements() {
@@ -259,53 +252,37 @@ Cardinal T::SiteDeLigne(Integer ligne) const {
   return ligne >= 1 && ligne <= Sites().NombreSites() ? Sites().SiteALaPosition(ligne) : 0;
 }
 
-void T::AfficherEtat() {
-  const Byte mode = Sites().ModeSites();
+void T::AfficherVue() {
+  TSites& s = Sites();
   const bool modifiable = Modifiable();
-  ListeTrajetSite->SetEnabled(true);
-  for (TControl* c : std::initializer_list<TControl*>{RBToutMoment, RBSurPauses, ComboMaxProfs, ComboMaxEleves})
-    c->SetEnabled(mode != 0);
-  std::vector<TControl*> options{GBTitreOptions, RBToutMoment, RBSurPauses, ComboMaxProfs, ComboMaxEleves};
-  for (Integer t = 0; t < 3; ++t) {
-    options.push_back(PanelPause[t]);
-    options.push_back(ComboBoxPause[t]);
-  }
-  if (mode != 0) {
-    RBToutMoment->SetCheckedSansNotification(mode == 1);
-    RBSurPauses->SetCheckedSansNotification(mode == 2);
-    GBGestionSite->SetCaption(TraduireCle("EcrEtatGestionSiteActivee"));
-    for (TControl* c : options) c->SetEnabled(modifiable);
+  // Changes only at pauses: pause 1 always in use.
+  if (s.ModeSites() == 2 && modifiable && s.SetPauseActive(1, true)) SignalerModificationDonnees();
+  const Byte mode = s.ModeSites();
+  EtatSites({.Mode = mode,
+             .Modifiable = modifiable,
+             .Consultation = Consultation(),
+             .Actives = {s.PauseActive(1), s.PauseActive(2), s.PauseActive(3)},
+             .Places = {s.PositionPause(1), s.PositionPause(2), s.PositionPause(3)},
+             .PlacesParJour = NombrePlacesParJour()},
+            Vue);
+  controles_->Appliquer(Vue);
+  ComboBoxPause[0]->SetItemIndex(s.PositionPause(1) - 1);
+  if (s.PauseActive(2)) ComboBoxPause[1]->SetItemIndex(s.PositionPause(2) - s.PositionPause(1) - 1);
+  if (s.PauseActive(3)) ComboBoxPause[2]->SetItemIndex(s.PositionPause(3) - s.PositionPause(2) - 1);
+}
+
+void T::AfficherEtat() {
+  AfficherVue();
+  const bool modifiable = Modifiable();
+  if (Sites().ModeSites() != 0) {
     ListeSite->SetOWKOptions(modifiable ? TOWKOptions{AvecCreation, AvecSuppression, AvecModification} : TOWKOptions{});
     ListeTrajetSite->SetOWKOptions(modifiable ? TOWKOptions{AvecModification} : TOWKOptions{});
   } else {
     ListeSite->ViderSelection();
     ListeTrajetSite->ViderSelection();
-    RBToutMoment->SetCheckedSansNotification(false);
-    RBSurPauses->SetCheckedSansNotification(false);
-    GBGestionSite->SetCaption(TraduireCle("EcrEtatGestionSiteInactive"));
-    for (TControl* c : options) c->SetEnabled(false);
     ListeSite->SetOWKOptions(modifiable ? TOWKOptions{AvecCreation} : TOWKOptions{});
     ListeTrajetSite->SetOWKOptions(TOWKOptions{});
   }
-}
-
-void T::AfficherPauses() {
-  TSites& s = Sites();
-  const bool surPauses = s.ModeSites() == 2;
-  const bool modifiable = Modifiable();
-  const Integer derniere = NombrePlacesParJour() - 1;
-  // Changes only at pauses: pause 1 always in use.
-  if (surPauses && modifiable && s.SetPauseActive(1, true)) SignalerModificationDonnees();
-  for (Integer t = 0; t < 3; ++t) {
-    const bool montree = surPauses && (t == 0 || s.PauseActive(t + 1));
-    ComboBoxPause[t]->SetVisible(montree);
-    PanelPause[t]->SetCheckedSansNotification(montree);
-    const bool precedenteAvantFin = t == 0 || s.PositionPause(t) < derniere;
-    PanelPause[t]->SetEnabled(surPauses && modifiable && precedenteAvantFin);
-  }
-  ComboBoxPause[0]->SetItemIndex(s.PositionPause(1) - 1);
-  if (s.PauseActive(2)) ComboBoxPause[1]->SetItemIndex(s.PositionPause(2) - s.PositionPause(1) - 1);
-  if (s.PauseActive(3)) ComboBoxPause[2]->SetItemIndex(s.PositionPause(3) - s.PositionPause(2) - 1);
 }
 
 void T::RemplirPauses() {
@@ -341,7 +318,6 @@ void T::ApresChangementSites() {
   AfficherEtat();
   ActualiserSites();
   ActualiserTrajets();
-  AfficherPauses();
   // The rooms' and courses' lists show a site column with management on.
   if (TypeListeCourante == TypeListeSalles || TypeListeCourante == TypeListeCours)
     if (IAffichageListe* l = InfosListes[TypeListeCourante].Liste) {
@@ -354,7 +330,7 @@ bool T::ActiveSiteClick() {
   if (construction_) return false;
   TSites& s = Sites();
   if (!Modifiable()) {
-    ActiveSite->SetCheckedSansNotification(s.ModeSites() != 0);
+    AfficherVue();
     return false;
   }
   Byte mode = 0;
@@ -367,12 +343,8 @@ bool T::ActiveSiteClick() {
       construction_ = true;
       const bool saisi = SaisirNouveauSite(nom) && NommerSite(0, nom);
       construction_ = false;
-      if (saisi && s.NombreSites() > 1) {
-        mode = 1;
-      } else {
-        ActiveSite->SetCheckedSansNotification(false);
-        GBGestionSite->SetCaption(TraduireCle("EcrEtatGestionSiteInactive"));
-      }
+      // Cancelled: the view shows management off again.
+      if (saisi && s.NombreSites() > 1) mode = 1;
     } else {
       mode = 1;
     }
@@ -392,7 +364,7 @@ bool T::RBToutMomentMouseUp() {
   const bool change = s.SetModeSites(mode);
   if (change) SignalerModificationDonnees();
   RemplirPauses();
-  AfficherPauses();
+  AfficherVue();
   return change;
 }
 
@@ -401,13 +373,13 @@ bool T::PanelPauseClick(Integer tag) {
   if (tag < 0 || tag > 2) return false;
   const std::array<bool, 3> actives{s.PauseActive(1), s.PauseActive(2), s.PauseActive(3)};
   if (!Modifiable() || !PauseBasculable(tag, actives, s.ModeSites() == 2)) {
-    PanelPause[tag]->SetCheckedSansNotification(actives[std::size_t(tag)] || (tag == 0 && s.ModeSites() == 2));
+    AfficherVue();
     return false;
   }
   const bool change = s.SetPauseActive(tag + 1, !actives[std::size_t(tag)]);
   RemplirPauses();
   SignalerModificationDonnees();
-  AfficherPauses();
+  AfficherVue();
   return change;
 }
 
@@ -416,7 +388,7 @@ bool T::ComboBoxPauseChange(Integer tag) {
   if (tag < 0 || tag > 2) return false;
   const Integer index = ComboBoxPause[tag]->ItemIndex();
   if (!Modifiable() || index < 0) {
-    AfficherPauses();
+    AfficherVue();
     return false;
   }
   const TPlacesPauses avant{s.PositionPause(1), s.PositionPause(2), s.PositionPause(3)};
@@ -425,7 +397,7 @@ bool T::ComboBoxPauseChange(Integer tag) {
   for (Integer n = 0; n < 3; ++n) change = s.SetPositionPause(n + 1, apres[std::size_t(n)]) || change;
   SignalerModificationDonnees();
   RemplirPauses();
-  AfficherPauses();
+  AfficherVue();
   return change;
 }
 
@@ -451,11 +423,9 @@ bool T::NommerSite(Integer ligne, const std::string& saisi) {
     return false;
   }
   // A second site turns management on.
-  if (!ActiveSite->Checked() && !construction_) {
-    ActiveSite->SetCheckedSansNotification(true);
+  if (s.ModeSites() == 0 && !construction_) {
     s.SetModeSites(1);
     AfficherEtat();
-    AfficherPauses();
   }
   SignalerModificationDonnees();
   ActualiserSites();
@@ -486,12 +456,10 @@ bool T::SupprimerSite(Integer ligne) {
   if (s.SiteUtilise(site) && !DemanderConfirmation(TraduireCle("SupEtatConfirmerSiteSuppression"))) return false;
   if (!s.SupprimerSite(site)) return false;
   ListeSite->ViderSelection();
-  // The last site but the default one gone: management goes off.
+  // The last site but the default one gone: management goes off; sites
+  // left while it was off turn it on, as the switch ticked would.
   const bool plusieurs = s.NombreSites() > 1;
-  if (ActiveSite->Checked() != plusieurs) {
-    ActiveSite->SetCheckedSansNotification(plusieurs);
-    if (!plusieurs) s.SetModeSites(0);
-  }
+  if ((s.ModeSites() != 0) != plusieurs) s.SetModeSites(plusieurs ? 1 : 0);
   ApresChangementSites();
   return true;
 }

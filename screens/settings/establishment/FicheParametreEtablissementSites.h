@@ -12,10 +12,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PausesSites.h"
 
 class TLabel;
 class TPanel;
@@ -41,6 +44,8 @@ class TFicheParametreEtablissementSites : public TQSSkinFrame {
   TQSSkinCheckBox* PanelPause[3] = {};
   TQSbsSkinComboBox* ComboBoxPause[3] = {};
   TQSbsSkinComboBox *ComboMaxProfs = nullptr, *ComboMaxEleves = nullptr;
+  // The controls' state from the data (EtatSites), as last applied.
+  TVueSites Vue;
 
   // The base's administrator outside consultation mode.
   static bool Modifiable();
@@ -80,12 +85,17 @@ class TFicheParametreEtablissementSites : public TQSSkinFrame {
   void CreerListeTrajets();
   void CreerOptionsChangements();
   void RelierEvenements();
+  // The view computed from the sites object and applied (pause 1 put in
+  // use first in mode 2), the pauses' combo boxes' items selected.
+  void AfficherVue();
+  // The view, then the lists' options (and their selections emptied with
+  // management off).
   void AfficherEtat();
-  void AfficherPauses();
   void RemplirPauses();
   void ActualiserSites();
   void ActualiserTrajets();
   void ApresChangementSites();
+  std::optional<TControlesNommes> controles_;  // the panel's controls, bound to the view
   bool construction_ = true;
   std::vector<Integer> trajets_;
 };

@@ -15,6 +15,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/settings/PreferencesGenerales.h"
 
 namespace {
 
@@ -22,31 +23,33 @@ namespace {
 // frequency, the next backup's line (hidden).
 const TDescriptionControle kSauvegarde[] = {
     {kFiche, nullptr, nullptr, 0, 0, 927, 582},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceSauvegarde"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, CheckBoxActiverSauvegarde)), "PanelTitre", 250, 3, 240, 16,
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, PanelTitre)), .L = 500, .H = 22,
+     .Legende = "SupConstPreferenceSauvegarde"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueSauvegarde, TFicheParametrePreferencesGeneralesSauvegarde, CheckBoxActiverSauvegarde)), "PanelTitre", 250, 3, 240, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"},
-    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0,
-     "EcrParametrePreferencesGeneralesSauvegardeRepertoire", nullptr, 1},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, EditPathRepertoire)), nullptr, 12, 54, 450, 21},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, BtnModifier)), nullptr, 466, 55, 18, 18},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelRepertoire)), .X = 12, .Y = 36, .L = 480,
+     .Legende = "EcrParametrePreferencesGeneralesSauvegardeRepertoire", .Option = 1},
+    {kSaisieSkin, SansNom(Q_LIE_MEMBRE(TVueSauvegarde, TFicheParametrePreferencesGeneralesSauvegarde, EditPathRepertoire)), nullptr, 12, 54, 450, 21},
+    {kBoutonImage, SansNom(Q_LIE_MEMBRE(TVueSauvegarde, TFicheParametrePreferencesGeneralesSauvegarde, BtnModifier)), nullptr, 466, 55, 18, 18},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelFrequence)), nullptr, 12, 88, 480, 0, "EcrParametrePreferencesGeneralesSauvegardeFrequence",
      nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, ComboBoxFrequenceSauvegarde)), nullptr, 12, 106, 220},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelProchaineSauvegarde)), nullptr, 12, 136, 480},
+    {kCombo, SansNom(Q_LIE_MEMBRE(TVueSauvegarde, TFicheParametrePreferencesGeneralesSauvegarde, ComboBoxFrequenceSauvegarde)), nullptr, 12, 106, 220},
+    {kLibelle, SansNom(Q_LIE_MEMBRE(TVueSauvegarde, TFicheParametrePreferencesGeneralesSauvegarde, LabelProchaineSauvegarde)), nullptr, 12, 136, 480},
 };
 
 // The journal page: its band, the day's journal, how long journals are kept.
 const TDescriptionControle kJournal[] = {
     {kFiche, nullptr, nullptr, 0, 0, 878, 437},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceJournal"},
-    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0, "EcrParametrePreferencesGeneralesJournalRepertoire",
-     nullptr, 1},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, PanelTitre)), .L = 500, .H = 22,
+     .Legende = "SupConstPreferenceJournal"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelRepertoire)), .X = 12, .Y = 36, .L = 480,
+     .Legende = "EcrParametrePreferencesGeneralesJournalRepertoire", .Option = 1},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelPathRepertoire)), nullptr, 12, 54, 480, 21},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, CheckBoxConserverTrace)), nullptr, 12, 90, 300, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVueJournal, TFicheParametrePreferencesGeneralesJournal, CheckBoxConserverTrace)), nullptr, 12, 90, 300, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelPendant)), nullptr, 12, 118, 100, 0, "EcrParametrePreferencesGeneralesJournalPendant",
      nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, ComboBoxNbJours)), nullptr, 116, 115, 120},
+    {kCombo, SansNom(Q_LIE_MEMBRE(TVueJournal, TFicheParametrePreferencesGeneralesJournal, ComboBoxNbJours)), nullptr, 116, 115, 120},
 };
 
 }  // namespace
@@ -57,20 +60,12 @@ bool ReglagesBaseModifiables() { return ModeTravail != ModeConsultation && Conne
 
 TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneralesSauvegarde(TComponent* owner)
     : TQSSkinFrame(owner) {
-  TControlesNommes controles{this};
-  controles.Construire(kSauvegarde);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelRepertoire, "LabelRepertoire");
+  controles_.Construire(kSauvegarde);
   EditPathRepertoire->SetReadOnly(true);
   BtnModifier->ChargerImage("Btn3Points");
   BtnModifier->OnClick = [this](TObject*) { BtnModifierClick(); };
   for (const char* cle : ClesFrequencesSauvegarde) ComboBoxFrequenceSauvegarde->Items()->Add(TraduireCle(cle));
-  LabelProchaineSauvegarde->SetVisible(false);
-  if (TParametresBase* p = ParametresBase()) {
-    CheckBoxActiverSauvegarde->SetCheckedSansNotification(p->SauvegardeActive());
-    ComboBoxFrequenceSauvegarde->SetItemIndex(p->FrequenceSauvegarde());
-  }
-  CheckBoxActiverSauvegarde->SetEnabled(ReglagesBaseModifiables());
+  if (TParametresBase* p = ParametresBase()) ComboBoxFrequenceSauvegarde->SetItemIndex(p->FrequenceSauvegarde());
   CheckBoxActiverSauvegarde->OnClick = [this](TObject*) { CheckBoxActiverSauvegardeClick(); };
   ComboBoxFrequenceSauvegarde->OnChange = [this](TObject*) { ComboBoxFrequenceSauvegardeChange(); };
   AfficherRepertoire();
@@ -78,6 +73,8 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
 
 void TFicheParametrePreferencesGeneralesSauvegarde::AfficherRepertoire() {
   TParametresBase* p = ParametresBase();
+  EtatSauvegarde(ReglagesBaseModifiables(), p && p->SauvegardeActive(), Vue);
+  controles_.Appliquer(Vue);
   if (!p) return;
   if (p->RepertoireSauvegarde().empty() && ReglagesBaseModifiables()) {
     const std::string dossier = ExtractFilePath(NomBaseOuverte());
@@ -85,10 +82,6 @@ void TFicheParametrePreferencesGeneralesSauvegarde::AfficherRepertoire() {
   }
   // The base keeps the folder's name; the field shows it as text.
   EditPathRepertoire->SetText(FileNameToAnsi(p->RepertoireSauvegarde()));
-  const bool actif = CheckBoxActiverSauvegarde->Checked() && ReglagesBaseModifiables();
-  BtnModifier->SetEnabled(actif);
-  ComboBoxFrequenceSauvegarde->SetEnabled(actif);
-  EditPathRepertoire->SetEnabled(actif);
 }
 
 bool TFicheParametrePreferencesGeneralesSauvegarde::CheckBoxActiverSauvegardeClick() {
@@ -96,7 +89,7 @@ bool TFicheParametrePreferencesGeneralesSauvegarde::CheckBoxActiverSauvegardeCli
   if (!p) return false;
   const bool coche = CheckBoxActiverSauvegarde->Checked();
   if (!ReglagesBaseModifiables()) {
-    CheckBoxActiverSauvegarde->SetCheckedSansNotification(p->SauvegardeActive());
+    AfficherRepertoire();
     return false;
   }
   if (coche == p->SauvegardeActive()) return false;
@@ -129,10 +122,7 @@ bool TFicheParametrePreferencesGeneralesSauvegarde::BtnModifierClick() {
 
 TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJournal(TComponent* owner)
     : TQSSkinFrame(owner) {
-  TControlesNommes controles{this};
-  controles.Construire(kJournal);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelRepertoire, "LabelRepertoire");
+  controles_.Construire(kJournal);
   LabelPathRepertoire->SetReadOnly(true);
   LabelPathRepertoire->Font()->SetName("Arial");
   LabelPathRepertoire->Font()->SetStyle(TFontStyles{fsBold});
@@ -143,10 +133,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   // A base that never stored the duration keeps five days.
   if (ParametresEtablissement.JoursConservationJournal == 0) ParametresEtablissement.JoursConservationJournal = 5;
   ComboBoxNbJours->SetItemIndex(ParametresEtablissement.JoursConservationJournal - 1);
-  CheckBoxConserverTrace->SetCheckedSansNotification(ParametresEtablissement.ConserverTrace);
-  const bool modifiable = ReglagesBaseModifiables();
-  CheckBoxConserverTrace->SetEnabled(modifiable);
-  ComboBoxNbJours->SetEnabled(modifiable);
+  AppliquerVue();
   CheckBoxConserverTrace->OnClick = [this](TObject*) { CheckBoxConserverTraceClick(); };
   ComboBoxNbJours->OnChange = [this](TObject*) { ComboBoxNbJoursChange(); };
 }
@@ -157,10 +144,17 @@ TFicheParametrePreferencesGeneralesJournal::~TFicheParametrePreferencesGenerales
 
 bool TFicheParametrePreferencesGeneralesJournal::CheckBoxConserverTraceClick() {
   if (!ReglagesBaseModifiables()) {
-    CheckBoxConserverTrace->SetCheckedSansNotification(ParametresEtablissement.ConserverTrace);
+    AppliquerVue();
     return false;
   }
-  return ModifierConserverTrace(CheckBoxConserverTrace->Checked());
+  const bool change = ModifierConserverTrace(CheckBoxConserverTrace->Checked());
+  AppliquerVue();
+  return change;
+}
+
+void TFicheParametrePreferencesGeneralesJournal::AppliquerVue() {
+  EtatJournal(ReglagesBaseModifiables(), ParametresEtablissement.ConserverTrace, Vue);
+  controles_.Appliquer(Vue);
 }
 
 bool TFicheParametrePreferencesGeneralesJournal::ComboBoxNbJoursChange() {

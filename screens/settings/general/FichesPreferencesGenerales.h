@@ -10,7 +10,9 @@
 // them, which is not relied on). Qt-free.
 #pragma once
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PreferencesGenerales.h"
 
 class TLabel;
 class TQSFlatBoutonImage;
@@ -33,15 +35,20 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public TQSSkinFrame {
   TQSbsSkinEdit* EditPathRepertoire = nullptr;
   TQSFlatBoutonImage* BtnModifier = nullptr;
   TQSbsSkinComboBox* ComboBoxFrequenceSauvegarde = nullptr;
+  // The controls' state from the settings (EtatSauvegarde), as last applied.
+  TVueSauvegarde Vue;
 
   // The handlers; each answers whether it changed the settings (a refusal
   // puts the control back).
   bool CheckBoxActiverSauvegardeClick();
   bool ComboBoxFrequenceSauvegardeChange();
   bool BtnModifierClick();
-  // The folder shown (an empty setting first takes the base's folder) and
-  // the controls enabled with the switch.
+  // The view applied (the controls enabled with the switch) and the folder
+  // shown (an empty setting first takes the base's folder).
   void AfficherRepertoire();
+
+ private:
+  TControlesNommes controles_{this};
 };
 
 class TFicheParametrePreferencesGeneralesJournal : public TQSSkinFrame {
@@ -56,7 +63,14 @@ class TFicheParametrePreferencesGeneralesJournal : public TQSSkinFrame {
   TQSbsSkinEdit* LabelPathRepertoire = nullptr;
   TQSSkinCheckBox* CheckBoxConserverTrace = nullptr;
   TQSbsSkinComboBox* ComboBoxNbJours = nullptr;
+  // The controls' state from the settings (EtatJournal), as last applied.
+  TVueJournal Vue;
 
   bool CheckBoxConserverTraceClick();
   bool ComboBoxNbJoursChange();
+
+ private:
+  // The view computed from the settings and applied.
+  void AppliquerVue();
+  TControlesNommes controles_{this};
 };

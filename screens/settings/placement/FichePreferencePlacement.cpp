@@ -21,6 +21,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/settings/PoidsPlacement.h"
+#include "viewmodel/settings/PreferencePlacement.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ constexpr const char* CriteresAffiches[4] = {Q_CLE_TRADUCTION("SupBouclFavoriser
 constexpr const char* Plages[12] = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]",
                                     "[0 >  100]", "[0 > 1000]", "[0 >  500]", "[0 >  100]",
                                     "[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 > 1000]"};
-constexpr Byte EtatVerrouille = 1, EtatNonVerrouille = 2, EtatToujoursPlace = 5;
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
@@ -51,26 +51,26 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFichePreferencePlacement, LabelPoseVerrouillage)), "GroupBoxPlacementManuel", 12, 20, 400, 16,
      "EcrParametrePreferenceLabelPoseVerrouillage"},
     {kImage, SansNom(Q_MEMBRE(TFichePreferencePlacement, ImageEtatPosition)), "GroupBoxPlacementManuel", 24, 42, 16, 16},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckEtatPosition)), "GroupBoxPlacementManuel", 44, 42, 400, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CheckEtatPosition)), "GroupBoxPlacementManuel", 44, 42, 400, 16,
      "EcrParametrePreferencePlacementVerrouCours"},
     {kImage, SansNom(Q_MEMBRE(TFichePreferencePlacement, ImageEtatPositionSouple)), "GroupBoxPlacementManuel", 24, 64, 16, 16},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckEtatPositionSouple)), "GroupBoxPlacementManuel", 44, 64, 400, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CheckEtatPositionSouple)), "GroupBoxPlacementManuel", 44, 64, 400, 16,
      "EcrParametrePreferencePlacementVerrouSoupleCours"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckVerrouillageSouple)), "GroupBoxPlacementManuel", 12, 88, 500, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CheckVerrouillageSouple)), "GroupBoxPlacementManuel", 12, 88, 500, 16,
      "EcrParametrePreferencePlacementModifCoursVerrouilleSouple"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckVerrouillageSoupleMono)), "GroupBoxPlacementManuel", 32, 108, 480, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CheckVerrouillageSoupleMono)), "GroupBoxPlacementManuel", 32, 108, 480, 16,
      "EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono"},
     {kGroupeVcl, SansNom(Q_MEMBRE(TFichePreferencePlacement, GroupBoxPlacementAuto)), nullptr, 8, 170, 720, 90, "EcrCriCaPlacementAutomatique"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBArretSur1Echec)), "GroupBoxPlacementAuto", 12, 20, 600, 16, "EcrCalcuArret1Echec"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBFractionnerFixes)), "GroupBoxPlacementAuto", 12, 42, 600, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CBArretSur1Echec)), "GroupBoxPlacementAuto", 12, 20, 600, 16, "EcrCalcuArret1Echec"},
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CBFractionnerFixes)), "GroupBoxPlacementAuto", 12, 42, 600, 16,
      "EcrCalcuEcrSolutFractionnerCoursFixes"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBPlacementAutoAvecResoluteur)), "GroupBoxPlacementAuto", 12, 64, 600, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CBPlacementAutoAvecResoluteur)), "GroupBoxPlacementAuto", 12, 64, 600, 16,
      "EcrCalcuPlacementAutoAvecResoluteur"},
     {kGroupeVcl, SansNom(Q_MEMBRE(TFichePreferencePlacement, GroupBoxCritere)), nullptr, 8, 270, 720, 180, "ecrcalcuCriteresDeCalcul"},
-    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckBoxAutoriserCalculateur)), "GroupBoxCritere", 12, 20, 600, 16,
+    {kCase, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, CheckBoxAutoriserCalculateur)), "GroupBoxCritere", 12, 20, 600, 16,
      "SupConstAutoriser_le_placement_des_cours_sur_les7"},
-    {kListe, SansNom(Q_MEMBRE(TFichePreferencePlacement, GrilleCriteres)), "GroupBoxCritere", 12, 44, 369, 4 * 19 + 4},
-    {kBouton, SansNom(Q_MEMBRE(TFichePreferencePlacement, ButtonDefaut)), "GroupBoxCritere", 392, 44, 140, 24, "SupConstValeurs_par_défaut4"},
+    {kListe, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, GrilleCriteres)), "GroupBoxCritere", 12, 44, 369, 4 * 19 + 4},
+    {kBouton, SansNom(Q_LIE_MEMBRE(TVuePreferencePlacement, TFichePreferencePlacement, ButtonDefaut)), "GroupBoxCritere", 392, 44, 140, 24, "SupConstValeurs_par_défaut4"},
 };
 
 // The picture of the resources' bitmap `nom`, centred.
@@ -83,8 +83,7 @@ void MontrerImage(TImage* i, const char* nom) {
 }  // namespace
 
 TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSkinFrame(owner) {
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   MontrerImage(ImageEtatPosition, "verrouRouge");
   MontrerImage(ImageEtatPositionSouple, "verrouVert");
   GrilleCriteres->SetFixedCols(0);
@@ -130,15 +129,9 @@ TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSki
   // The four rows whole, above the list's own bottom band.
   GrilleCriteres->SetHeight(GrilleCriteres->HauteurPourLignes(4));
 
-  // Enabling: the user's own preferences, refused only in consultation.
-  for (TControl* c : std::initializer_list<TControl*>{GroupBoxPlacementManuel, CheckEtatPosition,
-                                                      CheckEtatPositionSouple, CheckVerrouillageSouple,
-                                                      CheckBoxAutoriserCalculateur, GrilleCriteres, ButtonDefaut})
-    c->SetEnabled(modifiable);
-  const bool calcul = modifiable && DroitPlacementAutomatique();
-  for (TControl* c : std::initializer_list<TControl*>{CBArretSur1Echec, CBFractionnerFixes,
-                                                      CBPlacementAutoAvecResoluteur})
-    c->SetEnabled(calcul);
+  // The user's own preferences, refused only in consultation; the group
+  // box first, as it hands its enabling on to its boxes.
+  GroupBoxPlacementManuel->SetEnabled(modifiable);
 
   CheckEtatPosition->OnClick = [this](TObject*) { CheckEtatPositionClick(); };
   CheckEtatPositionSouple->OnClick = [this](TObject*) { CheckEtatPositionSoupleClick(); };
@@ -183,40 +176,32 @@ void T::ButtonDefautClick() {
 }
 
 void T::Afficher() {
-  const TValeursParametresUtilisateur& v = Preferences().Valeurs();
-  CheckEtatPosition->SetCheckedSansNotification(v.EtatCoursPlaceManuellement == EtatVerrouille);
-  CheckEtatPositionSouple->SetCheckedSansNotification(v.EtatCoursPlaceManuellement == EtatToujoursPlace);
-  bool toutAutoriser = false, mono = false;
-  Preferences().OptionsVerrouillage(toutAutoriser, mono);
-  CheckVerrouillageSouple->SetCheckedSansNotification(toutAutoriser);
-  CheckVerrouillageSoupleMono->SetCheckedSansNotification(mono);
-  CheckVerrouillageSoupleMono->SetEnabled(ModeTravail != ModeConsultation && toutAutoriser);
-  CheckBoxAutoriserCalculateur->SetCheckedSansNotification(v.PlacementJoursFeries);
-  CBArretSur1Echec->SetCheckedSansNotification(v.ArreterAuPremierEchec);
-  CBFractionnerFixes->SetCheckedSansNotification(v.CoursFixesSurDomaineTravail);
-  CBPlacementAutoAvecResoluteur->SetCheckedSansNotification(v.ResoudreEchecsSecondePasse);
+  TDonneesPreferencePlacement d{.Modifiable = ModeTravail != ModeConsultation, .Calcul = DroitPlacementAutomatique()};
+  Preferences().OptionsVerrouillage(d.ToutAutoriser, d.Mono);
+  EtatPreferencePlacement(Preferences().Valeurs(), d, Vue);
+  controles_.Appliquer(Vue);
 }
 
 void T::CheckEtatPositionClick() {
   if (ModeTravail == ModeConsultation) return;
-  if (CheckEtatPosition->Checked()) CheckEtatPositionSouple->SetCheckedSansNotification(false);
-  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPosition->Checked() ? EtatVerrouille : EtatNonVerrouille);
+  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPosition->Checked() ? EtatPlaceVerrouille
+                                                                                 : EtatPlaceNonVerrouille);
+  Afficher();
 }
 
 void T::CheckEtatPositionSoupleClick() {
   if (ModeTravail == ModeConsultation) return;
-  if (CheckEtatPositionSouple->Checked()) CheckEtatPosition->SetCheckedSansNotification(false);
-  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPositionSouple->Checked() ? EtatToujoursPlace
-                                                                                       : EtatNonVerrouille);
+  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPositionSouple->Checked() ? EtatPlaceToujoursPlace
+                                                                                       : EtatPlaceNonVerrouille);
+  Afficher();
 }
 
 void T::CheckVerrouillageSoupleClick() {
   if (ModeTravail == ModeConsultation) return;
   const bool tout = CheckVerrouillageSouple->Checked();
   // Unticked: the sub-option goes off with it.
-  if (!tout) CheckVerrouillageSoupleMono->SetCheckedSansNotification(false);
-  CheckVerrouillageSoupleMono->SetEnabled(tout);
   Preferences().ModifierOptionsVerrouillage(tout, tout && CheckVerrouillageSoupleMono->Checked());
+  Afficher();
 }
 
 void T::CheckVerrouillageSoupleMonoClick() {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PreferencePlacement.h"
 
 class TGroupBox;
 class TImage;
@@ -38,6 +40,9 @@ class TFichePreferencePlacement : public TQSSkinFrame {
                   *CBPlacementAutoAvecResoluteur = nullptr, *CheckBoxAutoriserCalculateur = nullptr;
   TQSSkinListe* GrilleCriteres = nullptr;
   TQSbsSkinButton* ButtonDefaut = nullptr;
+  // The controls' state from the preferences (EtatPreferencePlacement), as
+  // last applied.
+  TVuePreferencePlacement Vue;
 
   // The criteria rows (0 to 3 show criteria 1 to 4): the range text and the
   // weight as the user sees it.
@@ -48,7 +53,9 @@ class TFichePreferencePlacement : public TQSSkinFrame {
   void ButtonDefautClick();
 
  private:
+  // The view computed from the preferences and the session and applied.
   void Afficher();
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   void CheckEtatPositionClick();
   void CheckEtatPositionSoupleClick();
   void CheckVerrouillageSoupleClick();

@@ -34,7 +34,8 @@ const TDescriptionControle kControles[] = {
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomeNom)), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomePartitionNom)), "GB_Options2", 8, 42, 420, 17,
      "EcrParametresListeClassesDiplomePartitionNom"},
-    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 196, 440, 118, "SupConstCalculTauxOccupation"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GBCalculTauxOccup)), .X = 10,
+     .Y = 196, .L = 440, .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 
 IAffichageListe* ListeClasses() {
@@ -48,7 +49,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesDiplomes") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const bool consultation = ModeTravail == 2;
-  const TControlesNommes controles = ConstruirePagePreferences(this, kControles, true);
+  ConstruirePagePreferences(this, kControles, kCalculOccupation<TFicheParametresListeClasses>);
   LabelEffectifClasses->SetEnabled(!consultation);
   PanelSaisieEffectifParDefaut->SetReadOnly(true);
   PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));
@@ -62,7 +63,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   RBDiplomeNom->OnClick = [this](TObject*) { NommageClick(true, false); };
   RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
 
-  PreparerCalculTauxOccupation(*this, controles, p);
+  PreparerCalculTauxOccupation(*this, p);
   chargement_ = false;
 }
 

@@ -41,10 +41,12 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // entries it holds (given to it); the occupation help's button and the
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+     .Legende = "SupConstPreferencesDeSaisie"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)), "GB_Options", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportCodeMatFacult"},
-    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
+     .Legende = "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
@@ -56,9 +58,10 @@ const TDescriptionControle kCursus[] = {
      "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
-    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
-    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 4, 420, 17,
-     "SupConstComptabiliser_les_jours_fériés6"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
+     .H = 50, .Legende = "SupConstCalculTauxOccupation"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
+     .X = 8, .Y = 4, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
@@ -66,28 +69,21 @@ const TDescriptionControle kCours[] = {
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)), "GB_Options4", 8, 4, 420, 17,
      "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
-    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
+     .Legende = "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportNumOrdreSession"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)), "GB_Options2", 8, 26, 420, 17,
      "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+     .Legende = "SupConstValeursParDefaut"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportParDefautProf"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)), "GB_Options", 270, 2, 80, 20},
-    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
-};
-const TDescriptionControle kCalculOccupation[] = {
-    {kRadio, SansNom("RadioBtnOccupationTotale"), "GBCalculTauxOccup", 8, 2, 380, 17,
-     "EcrParametrePreferenceDonneesApportOccTotale"},
-    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GBCalculTauxOccup", 8, 22, 380, 17,
-     "EcrParametrePreferenceDonneesApportOccPartielle"},
-    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 48, 420, 17,
-     "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GBCalculTauxOccup", 8, 68, 420, 17,
-     "SupConstComptabiliserCoursNonPlacés"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
+     .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 
 
@@ -124,12 +120,11 @@ TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite) {
   return b;
 }
 
-TControlesNommes ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
-                                          bool occupation) {
+void ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
+                               std::span<const TDescriptionControle> occupation) {
   TControlesNommes controles(page, TControlesNommes::TPropriete::Parent);
   controles.Construire(table);
-  if (occupation) controles.Construire(kCalculOccupation);
-  return controles;
+  controles.Construire(occupation);
 }
 
 void RecalculerTauxOccupationAvecPatience() {
@@ -139,9 +134,11 @@ void RecalculerTauxOccupationAvecPatience() {
 
 TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
-  const TDescriptionControle titre[] = {{kFiche, nullptr, nullptr, 0, 0, 460, 260},
-                                        {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 460, 24, cleTitre}};
-  ConstruirePagePreferences(this, titre).Lier(PanelTitre, "PanelTitre");
+  const TDescriptionControle titre[] = {
+      {kFiche, nullptr, nullptr, 0, 0, 460, 260},
+      {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFichePreferenceListe, PanelTitre)), .L = 460, .H = 24,
+       .Legende = cleTitre}};
+  ConstruirePagePreferences(this, titre);
 }
 
 // --- subjects -------------------------------------------------------------------------------------
@@ -149,9 +146,7 @@ TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleT
 TFicheParametresListeMatieres::TFicheParametresListeMatieres(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesMatieres") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const TControlesNommes controles = ConstruirePagePreferences(this, kMatieres);
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(GB_Options2, "GB_Options2");
+  ConstruirePagePreferences(this, kMatieres);
   CheckBoxCodeMatFacultatif->SetCheckedSansNotification(p.CodeMatiereFacultatif);
   CheckBoxCodeMatFacultatif->SetEnabled(ModeTravail != 2);
   CheckBoxAfficherCodeMatiere->SetCheckedSansNotification(p.AfficherCodeMatiere);
@@ -175,7 +170,7 @@ void TFicheParametresListeMatieres::CheckBoxAfficherCodeMatiereClick() {
 TFicheParametresListeCursus::TFicheParametresListeCursus(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesModules") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const TControlesNommes controles = ConstruirePagePreferences(this, kCursus);
+  ConstruirePagePreferences(this, kCursus);
   CheckBoxAfficherCodeCursus->SetCheckedSansNotification(p.AfficherCodesCursus);
   CheckBoxAfficherCodeModules->SetCheckedSansNotification(p.AfficherCodesModules);
   CheckBoxAfficherCodeCursus->OnClick = [this](TObject*) { CheckBoxAfficherCodeCursusClick(); };
@@ -194,9 +189,7 @@ void TFicheParametresListeCursus::CheckBoxAfficherCodeModulesClick() {
 
 TFicheParametresListeGroupes::TFicheParametresListeGroupes(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesGroupes") {
-  const TControlesNommes controles = ConstruirePagePreferences(this, kGroupes);
-  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
-  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  ConstruirePagePreferences(this, kGroupes);
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   CheckBoxOccupationJoursFeries->SetCheckedSansNotification(Preferences().Valeurs().OccupationCompterJoursFeries);
   CheckBoxOccupationJoursFeries->OnClick = [this](TObject*) { CheckBoxOccupationJoursFeriesClick(); };
@@ -214,8 +207,7 @@ void TFicheParametresListeGroupes::CheckBoxOccupationJoursFeriesClick() {
 TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesCours") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const TControlesNommes controles = ConstruirePagePreferences(this, kCours);
-  controles.Lier(GB_Options2, "GB_Options2");
+  ConstruirePagePreferences(this, kCours);
   RadioButtonAffichagePonderationFraction->Tag = 6;
   RadioButtonAffichagePonderationDecimal->Tag = 10;
   (FormatPonderationListeCours() == 10 ? RadioButtonAffichagePonderationDecimal
@@ -272,8 +264,7 @@ void TFicheParametresListeCours::CheckBoxAfficherTousLesFilsClick() {
 TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesEnseignants") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const TControlesNommes controles = ConstruirePagePreferences(this, kProfesseurs, true);
-  controles.Lier(GB_Options, "GB_Options");
+  ConstruirePagePreferences(this, kProfesseurs, kCalculOccupation<TFicheParametresListeProfesseurs>);
   GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
   PanelSaisieQuotiteProf->SetReadOnly(true);
   const bool modifiable = ReglagesBaseModifiables();
@@ -282,7 +273,7 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   PanelSaisieQuotiteProf->OnClick = [this](TObject*) { PanelSaisieQuotiteProfClick(); };
   AfficherApport();
 
-  PreparerCalculTauxOccupation(*this, controles, p);
+  PreparerCalculTauxOccupation(*this, p);
   chargement_ = false;
 }
 

@@ -121,19 +121,26 @@ class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
 // their rates' group box, its hint the help's title, a click showing it.
 constexpr const char* AideOccupationRessources = "MFicheOccupationRessources";
 TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite);
+// The rates' group's radio buttons and counting boxes, in the group
+// "GBCalculTauxOccup" of the teachers' and diplomas' pages' tables.
+template <class Page>
+inline const TDescriptionControle kCalculOccupation[] = {
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(Page, RadioBtnOccupationTotale)), .Parent = "GBCalculTauxOccup", .X = 8,
+     .Y = 2, .L = 380, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccTotale"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(Page, RadioBtnOccupationPartielle)), .Parent = "GBCalculTauxOccup",
+     .X = 8, .Y = 22, .L = 380, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccPartielle"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(Page, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
+     .X = 8, .Y = 48, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(Page, CheckBoxOccupationCoursNonPlaces)), .Parent = "GBCalculTauxOccup",
+     .X = 8, .Y = 68, .L = 420, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
+};
 // The rates' group of the teachers' and diplomas' pages, once the page's
-// table is built: the group and its controls fetched, the help button at
+// tables are built (kCalculOccupation after the page's): the help button at
 // its top right, the denominator buttons (Tag 1: all the places) and the
 // counting boxes set from the preferences `p`, their clicks to the page's
 // RadioBtnOccupationClick and CheckBoxOccupationClick.
 template <class Page>
-void PreparerCalculTauxOccupation(Page& page, const TControlesNommes& controles,
-                                  const TValeursParametresUtilisateur& p) {
-  controles.Lier(page.GBCalculTauxOccup, "GBCalculTauxOccup");
-  controles.Lier(page.RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
-  controles.Lier(page.RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
-  controles.Lier(page.CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
-  controles.Lier(page.CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
+void PreparerCalculTauxOccupation(Page& page, const TValeursParametresUtilisateur& p) {
   page.BtnMFiche = CreerBoutonAideOccupation(page.GBCalculTauxOccup);
   page.RadioBtnOccupationTotale->Tag = 1;
   page.RadioBtnOccupationPartielle->Tag = 2;
@@ -145,11 +152,10 @@ void PreparerCalculTauxOccupation(Page& page, const TControlesNommes& controles,
   for (auto* c : {page.CheckBoxOccupationJoursFeries, page.CheckBoxOccupationCoursNonPlaces})
     c->OnClick = [&page, c](TObject*) { page.CheckBoxOccupationClick(c); };
 }
-// A page's controls built from its table, each given to its parent; with
-// `occupation`, then the rates' radio buttons and counting boxes in the
-// table's group "GBCalculTauxOccup".
-TControlesNommes ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
-                                          bool occupation = false);
+// A page's controls built from its table, each given to its parent, then
+// those of `occupation` (kCalculOccupation of the page's type).
+void ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
+                               std::span<const TDescriptionControle> occupation = {});
 // After a counting option changed: the rates shown recomputed inside the
 // wait window; nothing while the occupation screen is not up.
 void RecalculerTauxOccupationAvecPatience();

@@ -48,7 +48,8 @@ constexpr Integer GaucheDateDebut = 240;
 // before what the band holds), each control given to the panel it sits in.
 const TDescriptionControle kPanneaux[] = {
     {kFiche, nullptr, nullptr, 0, 0, 896, 645},
-    {kPanneau, SansNom("PanelServices"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelServices)), .Option = 3,
+     .Aligne = alClient},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelTitreService)), "PanelServices", 0, 0, 0, 22,
      "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
 };
@@ -105,7 +106,6 @@ TFicheAffichageServices::~TFicheAffichageServices() {
 
 void TFicheAffichageServices::CreerControles() {
   controles_.Construire(kPanneaux);
-  controles_.Lier(PanelServices, "PanelServices");
   PanelTitreService->SetBoutonConfiguration(true);
   controles_.Construire(kControles);
 

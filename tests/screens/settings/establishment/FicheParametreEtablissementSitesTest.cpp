@@ -152,6 +152,25 @@ TEST_F(PageSites, ManagementFollowsTheSites) {
   p->Free();
 }
 
+// Sites kept while management was switched off: a deletion that leaves
+// more than one site turns it on again, as the switch ticked would, and the
+// page shows it on.
+TEST_F(PageSites, ADeletionLeavingSitesTurnsManagementOn) {
+  ASSERT_TRUE(S().CreerSite("Nord", clBtnFace));
+  ASSERT_TRUE(S().CreerSite("Sud", clBtnFace));
+  S().SetModeSites(0);
+  auto* p = Creer();
+  EXPECT_FALSE(p->ActiveSite->Checked());
+  EXPECT_FALSE(p->RBToutMoment->Enabled());
+  EXPECT_TRUE(p->SupprimerSite(Ligne(p, "Sud")));
+  EXPECT_EQ(S().NombreSites(), 2);
+  EXPECT_EQ(S().ModeSites(), 1);
+  EXPECT_TRUE(p->ActiveSite->Checked());
+  EXPECT_TRUE(p->RBToutMoment->Checked());
+  EXPECT_TRUE(p->RBToutMoment->Enabled());
+  p->Free();
+}
+
 TEST_F(PageSites, ThePausesStayInOrder) {
   ASSERT_TRUE(S().CreerSite("Nord", clBtnFace));
   S().SetModeSites(1);
