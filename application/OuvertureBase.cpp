@@ -366,10 +366,13 @@ void InstallerOuvertureBase() {
   ServicesSites.NombrePlacesParJour = PlacesParJourBase;
   ServicesSites.NombrePlacesParHeure = [] { return BlocPreferencesBase.PlacesParHeure(); };
   // A site parameter changed is written into the open base's control file
-  // at once; without an open, locked base it is refused.
+  // at once when the base is held for direct writing; a base that is not
+  // (the single-seat working base) takes it with its other parameters at
+  // the next save. Without a base, or when the write fails, it is refused.
   ServicesSites.EcrireParametresFichier = [] {
     TNetBase* base = BaseCourante();
     if (!base || !base->Controle()) return false;
+    if (!base->Controle()->EstOuverte() || !base->Controle()->EcritureDirecte()) return true;
     TErreur* erreur = base->Controle()->EcrireParametresFichier();
     const bool ecrit = erreur == nullptr;
     delete erreur;
