@@ -15,15 +15,6 @@ namespace {
 constexpr Integer LargeurFiche = 520;
 constexpr Integer XEdit = 262, LargeurEdit = 218;
 
-// The group boxes' captions as written; the password's entry.
-const TGenreControle GroupeTel{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSSkinGroupBox>(f, d, parent));
-}};
-const TGenreControle MotDePasse{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSbsSkinPasswordEdit>(f, d, parent, 20));
-}};
-constexpr TGenre kGroupeTel = &GroupeTel, kMotDePasse = &MotDePasse;
-
 // A label before its entry at `y` (3 pixels lower, up to the entries'
 // column), transparent.
 constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, const char* cle) {
@@ -33,7 +24,7 @@ constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Int
 // The sender, the outgoing server and its account, the proxy, the buttons;
 // each entry, box and button named as the form's field that holds it.
 const TDescriptionControle kControles[] = {
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxUtilisateur)), nullptr, 8, 8, LargeurFiche - 16, 110,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxUtilisateur)), nullptr, 8, 8, LargeurFiche - 16, 110,
      Q_CLE_TRADUCTION("ParamInternetInformationsUtilisateur")},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNom), "GroupBoxUtilisateur", 12, 2, Q_CLE_TRADUCTION("ParamInternetNom")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditName), "GroupBoxUtilisateur", XEdit, 2, LargeurEdit, 20},
@@ -41,7 +32,7 @@ const TDescriptionControle kControles[] = {
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditEmail), "GroupBoxUtilisateur", XEdit, 26, LargeurEdit, 20},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelReply), "GroupBoxUtilisateur", 12, 50, Q_CLE_TRADUCTION("ParamInternetAdresseReponse")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditReplyTo), "GroupBoxUtilisateur", XEdit, 50, LargeurEdit, 20},
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxSMTP)), nullptr, 8, 126, LargeurFiche - 16, 212,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxSMTP)), nullptr, 8, 126, LargeurFiche - 16, 212,
      Q_CLE_TRADUCTION("ParamInternetServeurSortant")},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelServeurSMTP), "GroupBoxSMTP", 12, 2, Q_CLE_TRADUCTION("ParamInternetServeurSmtp")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditSmtp), "GroupBoxSMTP", XEdit, 2, LargeurEdit, 20},
@@ -58,8 +49,8 @@ const TDescriptionControle kControles[] = {
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNomCompteSMTP), "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditNomCompteSMTP), "PanelAuthentificationSMTP", XEdit - 2, 4, LargeurEdit, 20},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelMotDePasseSMTP), "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
-    {kMotDePasse, Q_MEMBRE(TFicheParametresInternet, EditMotDePasseSMTP), "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
+    {kSaisieMotDePasse, Q_MEMBRE(TFicheParametresInternet, EditMotDePasseSMTP), "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
      Q_CLE_TRADUCTION("ParamInternetServeurProxy")},
     {kCase, Q_MEMBRE(TFicheParametresInternet, CBProxy), "GroupBoxProxy", 12, 2, LargeurFiche - 40, 17, Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
     {kPanneau, SansNom(Q_MEMBRE(TFicheParametresInternet, PanelProxy)), "GroupBoxProxy", 2, 22, LargeurFiche - 20, 52, nullptr, nullptr, 3},

@@ -72,8 +72,8 @@ TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   f.Nommer(d.Nom, grille);
   return grille;
 }
-const TGenreControle GrilleZoom{&CreerGrille};
-const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
+const TGenreControle GrilleDuPlanning{&CreerGrille};
+const TDescriptionControle kGrille[] = {{&GrilleDuPlanning, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
 
 // The planning's panel fills the frame.
 const TDispositionControle kCadre[] = {{"PanelPlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};

@@ -7,11 +7,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/TreeView.h"
 #include "ui/skin/QSCheckBox.h"
-#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "ui/skin/dialogs/QSRadioButton.h"
-#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
 
@@ -37,12 +34,6 @@ TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinCon
   return PlacerControle<T>(f, d, parent, HauteurStandard);
 }
 
-TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* r = PlacerControle<TQSRadioButton>(f, d, parent, 20);
-  r->GroupeIndex = d.Option;
-  return r;
-}
-
 TControl* CreerPanneauSansBord(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* p = static_cast<TPanel*>(CreerSiTaille<TPanel>(f, d, parent));
   p->SetBevelOuter(bvNone);
@@ -63,22 +54,14 @@ TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 
 namespace genresaffichage {
 const TGenreControle ArbreNatif{&CreerPlace<TTreeView, 0>};
-const TGenreControle BandeOnglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle BoutonApresLegende{&Creer<TQSbsSkinButton>, &PlacerApresLegende<25>};
 const TGenreControle BoutonNatif{&CreerPlace<TButton, 25>};
 const TGenreControle CaseApresLegende{&Creer<TQSSkinCheckBox>, &PlacerApresLegende<20>};
 const TGenreControle CaseNative{&CreerPlace<TCheckBox, 20>};
-const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};
 const TGenreControle ChampPanneau{&CreerPlace<TQSbsSkinPanelEdit, 21>};
-const TGenreControle GroupeSansSkin{&CreerPlace<TQSGroupBox, 0>};
-const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
 const TGenreControle ListeNative{&CreerPlace<TListBox, 0>};
-const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
-const TGenreControle ObjetDomaine{&CreerPlace<TQSSkinObjetDomaine, 0>};
 const TGenreControle OngletSimple{&CreerOnglet};
 const TGenreControle PanneauNu{&CreerPanneauSansBord};
-const TGenreControle RadioSansSkin{&CreerRadio};
-const TGenreControle RadioSimple{&Creer<TRadioButton>, &PlacerApresLegende<20>};
 const TGenreControle SaisieNumerique{&CreerPlace<TSpinEdit, 22>};
 const TGenreControle VueListe{&CreerPlace<TListView, 0>};
 }  // namespace genresaffichage

@@ -8,19 +8,11 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
-
-TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = PlacerControleCours<TComboBox>(f, d, parent);
-  c->SetStyle(TComboBoxStyle(d.Option));
-  return c;
-}
 
 TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* l = new TLabel(f.ProprietaireDe(parent));
@@ -72,15 +64,8 @@ TControl* CreerImageNommee(TControlesNommes& f, const TDescriptionControle& d, T
 }  // namespace
 
 namespace genrescontrolescours {
-const TGenreControle GroupeSimple{&CreerControleCours<TGroupBox>};
-const TGenreControle ComboSimple{&CreerCombo};
-const TGenreControle RadioSimple{&CreerControleCours<TRadioButton>};
-const TGenreControle BoutonSimple{&CreerControleCours<TButton>};
-const TGenreControle MemoSimple{&CreerControleCours<TMemo>};
-const TGenreControle CaseSimple{&CreerControleCours<TQSCheckBox>};
 const TGenreControle LibelleFixe{&CreerLibelleFixe};
 const TGenreControle LibelleSurLignes{&CreerLibelleSurLignes};
-const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
 const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
 const TGenreControle ComboADisposer{&CreerControleCours<TQSbsSkinComboBox>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};

@@ -21,7 +21,7 @@ namespace {
 // one, then those of the selection and of the year), the realised total's
 // last week; the close button.
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
+    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
     {kCaseSimple, SansNom("CheckBoxPeriode"), "GB_Options", 10, 20, 370, 20,
      Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
     {kCaseSimple, SansNom("CheckBoxT2Th"), "GB_Options", 10, 41, 370, 20,

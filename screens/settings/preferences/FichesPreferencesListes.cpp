@@ -41,43 +41,43 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // entries it holds (given to it); the occupation help's button and the
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
+    {kGroupeSansBlancs, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)), "GB_Options", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportCodeMatFacult"},
-    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
+    {kGroupeSansBlancs, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)), "GB_Options1", 8, 4, 420, 17,
      "EcrParametresListeCursusAfficherCodeCursus"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)), "GB_Options1", 8, 26, 420, 17,
      "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
-    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
+    {kGroupeSansBlancs, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
     {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 4, 420, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
      "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)), "GB_Options4", 8, 4, 420, 17,
      "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
-    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
+    {kGroupeSansBlancs, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportNumOrdreSession"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)), "GB_Options2", 8, 26, 420, 17,
      "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kGroupeSansBlancs, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportParDefautProf"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)), "GB_Options", 270, 2, 80, 20},
-    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
+    {kGroupeSansBlancs, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
 };
 const TDescriptionControle kCalculOccupation[] = {
     {kRadio, SansNom("RadioBtnOccupationTotale"), "GBCalculTauxOccup", 8, 2, 380, 17,

@@ -1,0 +1,70 @@
+#include "ui/skin/GenresSimples.h"
+
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace {
+
+// At the line's bounds (`hauteur` high when it gives no height) when it
+// gives a width or a height, else at the control's own.
+template <class T, Integer Hauteur = 0>
+T* PlacerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent, Hauteur);
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+template <class T, Integer Hauteur = 0>
+TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerSiTaille<T, Hauteur>(f, d, parent);
+}
+
+template <class T, Integer Hauteur = 0>
+TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<T>(f, d, parent, Hauteur);
+}
+
+TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = PlacerSiTaille<TComboBox, 22>(f, d, parent);
+  c->SetStyle(TComboBoxStyle(d.Option));
+  return c;
+}
+
+TControl* CreerDefilement(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* s = new TScrollBox(f.ProprietaireDe(parent));
+  s->SetParent(parent);
+  if (d.Option & 1) s->BorderStyle = bsNone;
+  if (d.L > 0 || d.H > 0) s->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, s);
+  return s;
+}
+
+TControl* CreerRadioSansSkin(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* r = PlacerControle<TQSRadioButton>(f, d, parent, 20);
+  r->GroupeIndex = d.Option;
+  return r;
+}
+
+}  // namespace
+
+namespace genrescontroles {
+const TGenreControle BoutonSimple{&CreerSiTaille<TButton, 24>};
+const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
+const TGenreControle ComboSimple{&CreerCombo};
+const TGenreControle DefilementSimple{&CreerDefilement};
+const TGenreControle GroupeSansSkin{&CreerPlace<TQSGroupBox>};
+const TGenreControle GroupeSimple{&CreerSiTaille<TGroupBox>};
+const TGenreControle MemoDefilant{&CreerPlace<TQSSkinMemoScrollBars>};
+const TGenreControle MemoSimple{&CreerSiTaille<TMemo>};
+const TGenreControle ObjetDomaine{&CreerSiTaille<TQSSkinObjetDomaine>};
+const TGenreControle RadioSansSkin{&CreerRadioSansSkin};
+const TGenreControle RadioSimple{&CreerSiTaille<TRadioButton, 20>};
+const TGenreControle SaisieDate{&CreerSiTaille<TQSbsSkinDateEdit>};
+}  // namespace genrescontroles
