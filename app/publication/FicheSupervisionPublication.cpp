@@ -15,6 +15,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "web/RepertoirePublication.h"
 
 namespace {
@@ -24,12 +25,6 @@ constexpr Byte GenresOnglets[3] = {0, 2, 5};
 
 // The lines built with change tracking, and without.
 constexpr Cardinal kAvecSuivi = 1, kSansSuivi = 2;
-// The tabs' list of pages.
-const TGenreControle ListePages{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TListBox>(f, d, parent));
-}};
-constexpr TGenre kListePages = &ListePages;
-
 // A transparent label of the summary or of the pages' tab.
 constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, Integer largeur,
                                        const char* cle, const char* texte = nullptr) {
@@ -60,7 +55,7 @@ const TDescriptionControle kControles[] = {
     {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxModifies)), "PanelRessource", 210, 4, 170, 17},
     {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxAjour)), "PanelRessource", 390, 4, 170, 17},
     {kCombo, SansNom(Q_MEMBRE(TFicheSupervisionPublication, ComboTri)), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
-    {kListePages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
+    {kListeNative, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
     {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnGenererSelection)), "PanelRessource", 4, 264, 140, 24, Q_CLE_TRADUCTION("EcrWebRegenerer")},
     {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnSupprimerSelection)), "PanelRessource", 150, 264, 140, 24,
      Q_CLE_TRADUCTION("EcrWebSupprimer")},

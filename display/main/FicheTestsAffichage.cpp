@@ -42,7 +42,7 @@ constexpr const char* kPanelChoixFichiers = "PanelChoixFichiers";
 const TDescriptionControle kTestsAffichage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 760, 520, nullptr, "Tests affichages"},
     {kPanneau, SansNom(kPanelTitre), nullptr, 0, 0, 760, 150, nullptr, nullptr, 0, alTop},
-    {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonDebutTest)), kPanelTitre, 8, 8, 220, 25, nullptr,
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonDebutTest)), kPanelTitre, 8, 8, 220, 25, nullptr,
      "Tester les fichiers s\xE9lectionn\xE9s"},
     {kCaseNative, SansNom("CheckBox1024"), kPanelTitre, 8, 40, 100, 18, nullptr, "1024*768"},
     {kCaseNative, SansNom("CheckBox1280"), kPanelTitre, 8, 60, 100, 18, nullptr, "1280*1024"},
@@ -65,7 +65,7 @@ const TDescriptionControle kTestsAffichage[] = {
     {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditRacine)), kPanelTitre, 8, 124, 360, 22},
     {kPanneau, SansNom(kPanelChoixFichiers), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
     {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditDossier)), kPanelChoixFichiers, 8, 8, 560, 22},
-    {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonChercher)), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonChercher)), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
     {kArbreNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, TreeView)), kPanelChoixFichiers, 8, 38, 300, 320},
     {kListeNative, SansNom(Q_MEMBRE(TFicheTestsAffichage, ListeFichiers)), kPanelChoixFichiers, 316, 38, 432, 320},
     {kPanneau, SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelTrace)), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},

@@ -1,7 +1,12 @@
 #include "ui/skin/GenresSimples.h"
 
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/TreeView.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -46,6 +51,22 @@ TControl* CreerDefilement(TControlesNommes& f, const TDescriptionControle& d, TW
   return s;
 }
 
+TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* t = new TTabSheet(f.ProprietaireDe(parent));
+  if (auto* pages = dynamic_cast<TPageControl*>(parent)) t->SetPageControl(pages);
+  f.Nommer(d.Nom, t);
+  return t;
+}
+
+TControl* CreerPanneauNu(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* p = PlacerSiTaille<TPanel>(f, d, parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBevelInner(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  return p;
+}
+
 TControl* CreerRadioSansSkin(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* r = PlacerControle<TQSRadioButton>(f, d, parent, 20);
   r->GroupeIndex = d.Option;
@@ -55,16 +76,23 @@ TControl* CreerRadioSansSkin(TControlesNommes& f, const TDescriptionControle& d,
 }  // namespace
 
 namespace genrescontroles {
+const TGenreControle ArbreNatif{&CreerPlace<TTreeView>};
 const TGenreControle BoutonSimple{&CreerSiTaille<TButton, 24>};
+const TGenreControle CaseNative{&CreerPlace<TCheckBox, 20>};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle ComboSimple{&CreerCombo};
 const TGenreControle DefilementSimple{&CreerDefilement};
 const TGenreControle GroupeSansSkin{&CreerPlace<TQSGroupBox>};
 const TGenreControle GroupeSimple{&CreerSiTaille<TGroupBox>};
+const TGenreControle ListeNative{&CreerPlace<TListBox>};
 const TGenreControle MemoDefilant{&CreerPlace<TQSSkinMemoScrollBars>};
 const TGenreControle MemoSimple{&CreerSiTaille<TMemo>};
 const TGenreControle ObjetDomaine{&CreerSiTaille<TQSSkinObjetDomaine>};
+const TGenreControle OngletSimple{&CreerOnglet};
+const TGenreControle PanneauNu{&CreerPanneauNu};
 const TGenreControle RadioSansSkin{&CreerRadioSansSkin};
 const TGenreControle RadioSimple{&CreerSiTaille<TRadioButton, 20>};
 const TGenreControle SaisieDate{&CreerSiTaille<TQSbsSkinDateEdit>};
+const TGenreControle SaisieNumerique{&CreerPlace<TSpinEdit, 22>};
+const TGenreControle VueListe{&CreerPlace<TListView>};
 }  // namespace genrescontroles

@@ -11,12 +11,15 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genrescontroles {
-extern const TGenreControle BoutonSimple, CaseSimple, ComboSimple, DefilementSimple, GroupeSansSkin, GroupeSimple,
-    MemoDefilant, MemoSimple, ObjetDomaine, RadioSansSkin, RadioSimple, SaisieDate;
+extern const TGenreControle ArbreNatif, BoutonSimple, CaseNative, CaseSimple, ComboSimple, DefilementSimple,
+    GroupeSansSkin, GroupeSimple, ListeNative, MemoDefilant, MemoSimple, ObjetDomaine, OngletSimple, PanneauNu,
+    RadioSansSkin, RadioSimple, SaisieDate, SaisieNumerique, VueListe;
 }
 // TButton at its bounds (24 high without a height) when the line gives a
 // size.
 inline constexpr TGenre kBoutonSimple = &genrescontroles::BoutonSimple;
+// TCheckBox at its bounds (20 high without a height).
+inline constexpr TGenre kCaseNative = &genrescontroles::CaseNative;
 // TQSCheckBox at its bounds (20 high without a height) when the line gives
 // a size.
 inline constexpr TGenre kCaseSimple = &genrescontroles::CaseSimple;
@@ -47,3 +50,15 @@ inline constexpr TGenre kRadioSansSkin = &genrescontroles::RadioSansSkin;
 inline constexpr TGenre kRadioSimple = &genrescontroles::RadioSimple;
 // TQSbsSkinDateEdit at its bounds when the line gives a size.
 inline constexpr TGenre kSaisieDate = &genrescontroles::SaisieDate;
+// TSpinEdit at its bounds (22 high without a height).
+inline constexpr TGenre kSaisieNumerique = &genrescontroles::SaisieNumerique;
+// TTreeView, TListBox, TListView at their bounds.
+inline constexpr TGenre kArbreNatif = &genrescontroles::ArbreNatif;
+inline constexpr TGenre kListeNative = &genrescontroles::ListeNative;
+inline constexpr TGenre kVueListe = &genrescontroles::VueListe;
+// TTabSheet of the page control Parent.
+inline constexpr TGenre kOngletSimple = &genrescontroles::OngletSimple;
+// TPanel without bevels nor caption, in its parent's colour (as
+// CreerPanneauNu, ui/controls/CreationControles.h), at its bounds when the
+// line gives a size.
+inline constexpr TGenre kPanneauNu = &genrescontroles::PanneauNu;
