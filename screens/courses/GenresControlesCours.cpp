@@ -25,7 +25,7 @@ TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, T
 }
 
 TControl* CreerListeAEnTete(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* l = PlacerControleCours<TQSSkinListe>(f, d, parent);
+  auto* l = PlacerControleSiTaille<TQSSkinListe>(f, d, parent);
   l->SetDefaultRowHeight(d.Option);
   l->SetFixedRows(1);
   l->SetFixedCols(0);
@@ -43,7 +43,7 @@ TControl* CreerLibelleSurLignes(TControlesNommes& f, const TDescriptionControle&
 }
 
 TControl* CreerBoutonResultat(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = PlacerControleCours<TQSbsSkinButton>(f, d, parent);
+  auto* b = PlacerControleSiTaille<TQSbsSkinButton>(f, d, parent);
   b->ModalResult = d.Option;
   return b;
 }

@@ -43,16 +43,8 @@ inline constexpr TGenre kImageNommee = &genrescontrolescours::ImageNommee;
 // A control of type T for its line, at its bounds or, given no size, where
 // the code places it.
 template <class T>
-T* PlacerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent);
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
-template <class T>
 TControl* CreerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControleCours<T>(f, d, parent);
+  return PlacerControleSiTaille<T>(f, d, parent);
 }
 
 // The lines built from right to left along their row, their X given by

@@ -334,6 +334,18 @@ T* PlacerControle(TControlesNommes& f, const TDescriptionControle& d, TWinContro
   return c;
 }
 
+// The same at the line's bounds only when it gives a width or a height,
+// else at the control's own (it is aligned, or placed by the code).
+template <class T>
+T* PlacerControleSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent,
+                          Integer hauteur = 0) {
+  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent, hauteur);
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
 // The combo's items made `elements` (left alone when they are the same),
 // then item `index` selected, without running its OnChange.
 void AppliquerElementsCombo(TQSbsSkinComboBox* combo, const std::vector<std::string>& elements, Integer index);

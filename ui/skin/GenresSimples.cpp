@@ -16,19 +16,9 @@
 
 namespace {
 
-// At the line's bounds (`hauteur` high when it gives no height) when it
-// gives a width or a height, else at the control's own.
-template <class T, Integer Hauteur = 0>
-T* PlacerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent, Hauteur);
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
 template <class T, Integer Hauteur = 0>
 TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerSiTaille<T, Hauteur>(f, d, parent);
+  return PlacerControleSiTaille<T>(f, d, parent, Hauteur);
 }
 
 template <class T, Integer Hauteur = 0>
@@ -37,7 +27,7 @@ TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 }
 
 TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = PlacerSiTaille<TComboBox, 22>(f, d, parent);
+  auto* c = PlacerControleSiTaille<TComboBox>(f, d, parent, 22);
   c->SetStyle(TComboBoxStyle(d.Option));
   return c;
 }
@@ -59,7 +49,7 @@ TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 }
 
 TControl* CreerPanneauNu(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* p = PlacerSiTaille<TPanel>(f, d, parent);
+  auto* p = PlacerControleSiTaille<TPanel>(f, d, parent);
   p->SetBevelOuter(bvNone);
   p->SetBevelInner(bvNone);
   p->SetCaption("");
