@@ -24,7 +24,8 @@
 //   controles_.Appliquer(Vue);
 //
 // The kinds are values (TGenreControle): the skinned ones of ui/skin below,
-// the plain ones in ui/skin/GenresSimples.h; a higher layer defines its own (print/grids/ControlesFichesImpressionGrille.h: the
+// the plain ones in ui/skin/GenresSimples.h; a higher layer defines only
+// its own screens' (print/grids/ControlesFichesImpressionGrille.h: the
 // option frames, the layout preview) with a function that builds a line of
 // that kind, and its tables use them as these.
 #pragma once
@@ -168,9 +169,10 @@ using TGenre = const TGenreControle*;
 // or placed by the code). Trees and domains belong to
 // their parent, the others to the form.
 namespace genrescontroles {
-extern const TGenreControle Groupe, GroupeSansBlancs, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
-    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage,
-    Liste, Pages, Onglet, BandeOnglets, OngletsEtAffichages, Defilement, Arbre, Image, Dessin, Domaine, Partie, Fiche;
+extern const TGenreControle Groupe, GroupeSansBlancs, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin,
+    PanneauTitre, PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton,
+    BoutonImage, Liste, Pages, Onglet, BandeOnglets, OngletsEtAffichages, Defilement, Arbre, Image, Dessin, Domaine,
+    Partie, Fiche;
 }
 inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
 // The same, its caption as written (no blank either side).
