@@ -42,7 +42,7 @@ void Connecter() {
 const TDescriptionControle kTraceErreur[] = {
     {kLibelle, SansNom("Entete"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
     {kPanneau, SansNom("Boutons"), nullptr, 0, 0, 0, 36, nullptr, nullptr, 0, alBottom},
-    {kBoutonNatif, SansNom("Fermer"), "Boutons", 392, 6, 80, 24},
+    {kBoutonSimple, SansNom("Fermer"), "Boutons", 392, 6, 80, 24},
     {kMemoSimple, SansNom("Trace"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 // The trace window of an error: the application's name as caption, the

@@ -5,20 +5,15 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
 namespace {
 
-// The plain combo box of the numbers.
-const TGenreControle ListeNombres{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TComboBox>(f, d, parent));
-}};
-constexpr TGenre kListeNombres = &ListeNombres;
-
 const TDescriptionControle kControles[] = {
     {kLibelle, nullptr, nullptr, 12, 14, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesNBPrecedentesBases")},
     {kLibelle, nullptr, nullptr, 12, 38, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesAfficherMenuRouvrir")},
-    {kListeNombres, SansNom(Q_MEMBRE(TFicheNombreBases, ComboNombreBases)), nullptr, 220, 10, 60, 22},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheNombreBases, ComboNombreBases)), nullptr, 220, 10, 60, 22},
     {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnValider)), nullptr, 68, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesValider")},
     {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnAnnuler)), nullptr, 176, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
 };

@@ -21,6 +21,7 @@
 #include "print/options/OptionsImpressionCommun.h"
 #include "screens/curricula/subdivision/FicheAffEleves.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -53,12 +54,6 @@ constexpr Integer HauteurDescription = 15, MargeBasDestinataires = 3;
 constexpr Integer EcartObjet = 10, EcartPiecesJointes = 30, EcartCorps = 32, BasCorps = Hauteur - 44;
 // The two entries start right of the wider of their labels, and at least there.
 constexpr Integer GaucheSaisies = 80;
-
-// The message's entry with its scroll bars.
-const TGenreControle MemoDefilant{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSSkinMemoScrollBars>(f, d, parent));
-}};
-constexpr TGenre kMemoDefilant = &MemoDefilant;
 
 // The recipients' group box in full (Disposer lays it out for the mode),
 // the subject, the attachments, the body, the buttons.

@@ -14,15 +14,6 @@ namespace {
 constexpr Integer LargeurFiche = 520;
 constexpr Integer XEdit = 262, LargeurEdit = 218;
 
-// The group boxes' captions as written; the password's entry.
-const TGenreControle GroupeTel{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSSkinGroupBox>(f, d, parent));
-}};
-const TGenreControle MotDePasse{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSbsSkinPasswordEdit>(f, d, parent, 20));
-}};
-constexpr TGenre kGroupeTel = &GroupeTel, kMotDePasse = &MotDePasse;
-
 // A label before its entry at `y` (3 pixels lower, up to the entries'
 // column), transparent.
 constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, const char* cle) {
@@ -32,7 +23,7 @@ constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Int
 // The sender, the outgoing server and its account, the proxy, the buttons;
 // each entry, box and button named as the form's field that holds it.
 const TDescriptionControle kControles[] = {
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxUtilisateur)), nullptr, 8, 8, LargeurFiche - 16, 110,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxUtilisateur)), nullptr, 8, 8, LargeurFiche - 16, 110,
      Q_CLE_TRADUCTION("ParamInternetInformationsUtilisateur")},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNom), "GroupBoxUtilisateur", 12, 2, Q_CLE_TRADUCTION("ParamInternetNom")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditName), "GroupBoxUtilisateur", XEdit, 2, LargeurEdit, 20},
@@ -40,7 +31,7 @@ const TDescriptionControle kControles[] = {
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditEmail), "GroupBoxUtilisateur", XEdit, 26, LargeurEdit, 20},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelReply), "GroupBoxUtilisateur", 12, 50, Q_CLE_TRADUCTION("ParamInternetAdresseReponse")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditReplyTo), "GroupBoxUtilisateur", XEdit, 50, LargeurEdit, 20},
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxSMTP)), nullptr, 8, 126, LargeurFiche - 16, 212,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxSMTP)), nullptr, 8, 126, LargeurFiche - 16, 212,
      Q_CLE_TRADUCTION("ParamInternetServeurSortant")},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelServeurSMTP), "GroupBoxSMTP", 12, 2, Q_CLE_TRADUCTION("ParamInternetServeurSmtp")),
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditSmtp), "GroupBoxSMTP", XEdit, 2, LargeurEdit, 20},
@@ -64,9 +55,9 @@ const TDescriptionControle kControles[] = {
      .Parent = "PanelAuthentificationSMTP", .X = XEdit - 2, .Y = 4, .L = LargeurEdit, .H = 20},
     Libelle(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, LabelMotDePasseSMTP),
             "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
-    {.Genre = kMotDePasse, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditMotDePasseSMTP),
+    {.Genre = kSaisieMotDePasse, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditMotDePasseSMTP),
      .Parent = "PanelAuthentificationSMTP", .X = XEdit - 2, .Y = 28, .L = LargeurEdit, .H = 20},
-    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
      Q_CLE_TRADUCTION("ParamInternetServeurProxy")},
     {.Genre = kCase, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, CBProxy),
      .Parent = "GroupBoxProxy", .X = 12, .Y = 2, .L = LargeurFiche - 40, .H = 17,

@@ -15,6 +15,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "web/RepertoirePublication.h"
 
 namespace {
@@ -24,12 +25,6 @@ constexpr Byte GenresOnglets[3] = {0, 2, 5};
 
 // The lines built with change tracking, and without.
 constexpr Cardinal kAvecSuivi = 1, kSansSuivi = 2;
-// The tabs' list of pages.
-const TGenreControle ListePages{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TListBox>(f, d, parent));
-}};
-constexpr TGenre kListePages = &ListePages;
-
 // A transparent label of the summary or of the pages' tab.
 constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, Integer largeur,
                                        const char* cle, const char* texte = nullptr) {
@@ -70,7 +65,7 @@ const TDescriptionControle kControles[] = {
      .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, CheckBoxAjour)),
      .Parent = "PanelRessource", .X = 390, .Y = 4, .L = 170, .H = 17},
     {kCombo, SansNom(Q_MEMBRE(TFicheSupervisionPublication, ComboTri)), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
-    {kListePages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
+    {kListeNative, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
     {.Genre = kBouton,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, BtnGenererSelection)),
      .Parent = "PanelRessource", .X = 4, .Y = 264, .L = 140, .H = 24, .Legende = Q_CLE_TRADUCTION("EcrWebRegenerer")},

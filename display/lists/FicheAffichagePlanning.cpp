@@ -72,8 +72,8 @@ TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   f.Nommer(d.Nom, grille);
   return grille;
 }
-const TGenreControle GrilleZoom{&CreerGrille};
-const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
+const TGenreControle GrilleDuPlanning{&CreerGrille};
+const TDescriptionControle kGrille[] = {{&GrilleDuPlanning, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
 
 // The planning's panel laid out in its outer size: the title band above; at
 // the bottom, in the general mode, the buttons' row with the unplaced

@@ -1,12 +1,12 @@
 // The kinds of controls the display frames' and dialogs' tables use beyond
-// those of ui/skin/DescriptionFormulaire.h: the layer's plain controls they
-// keep, the bare panel (ui/controls/CreationControles.h) and the controls
-// captioned before they are placed (a caption may size them, their bounds
-// then win). Each is made owned as the walk owns, put in its parent and
-// named.
+// those of ui/skin (DescriptionFormulaire.h, GenresSimples.h): the field
+// shown as a panel and the controls captioned before they are placed (a
+// caption may size them, their bounds then win). Each is made owned as the
+// walk owns, put in its parent and named.
 #pragma once
 
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 
 namespace genresaffichage {
 // A control of type T made owned as the walk owns, put in its parent and
@@ -20,47 +20,13 @@ TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl*
   return c;
 }
 
-extern const TGenreControle ArbreNatif, BandeOnglets, BoutonApresLegende, BoutonNatif, CaseNative, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
-    ListeNative, MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, SaisieNumerique, VueListe;
+extern const TGenreControle BoutonApresLegende, CaseApresLegende, ChampPanneau;
 }
-// TPanel without bevels nor caption, in its parent's colour
-// (CreerPanneauNu); placed only when the line gives a size.
-inline constexpr TGenre kPanneauNu = &genresaffichage::PanneauNu;
 // TQSbsSkinPanelEdit, a field shown as a panel, at its bounds (21 high
 // without a height).
 inline constexpr TGenre kChampPanneau = &genresaffichage::ChampPanneau;
-// TQSGroupBox at its bounds, then captioned.
-inline constexpr TGenre kGroupeSansSkin = &genresaffichage::GroupeSansSkin;
-// TGroupBox, placed once captioned.
-inline constexpr TGenre kGroupeSimple = &genresaffichage::GroupeSimple;
-// TRadioButton, placed once captioned (20 high without a height).
-inline constexpr TGenre kRadioSimple = &genresaffichage::RadioSimple;
-// TQSRadioButton of the group Option at its bounds (20 high without a
-// height), then captioned.
-inline constexpr TGenre kRadioSansSkin = &genresaffichage::RadioSansSkin;
-// TQSCheckBox at its bounds (20 high without a height), then captioned.
-inline constexpr TGenre kCaseSimple = &genresaffichage::CaseSimple;
 // TQSSkinCheckBox placed once captioned (20 high without a height); its
 // clicks are the code's.
 inline constexpr TGenre kCaseApresLegende = &genresaffichage::CaseApresLegende;
 // TQSbsSkinButton placed once captioned (25 high without a height).
 inline constexpr TGenre kBoutonApresLegende = &genresaffichage::BoutonApresLegende;
-// TMemo at its bounds.
-inline constexpr TGenre kMemoSimple = &genresaffichage::MemoSimple;
-// TTabSheet of the page control Parent.
-inline constexpr TGenre kOngletSimple = &genresaffichage::OngletSimple;
-// TQSSkinObjetDomaine (a set of week domains) at its bounds.
-inline constexpr TGenre kObjetDomaine = &genresaffichage::ObjetDomaine;
-// TListView at its bounds.
-inline constexpr TGenre kVueListe = &genresaffichage::VueListe;
-// TQSbsSkinTabControl (a tab strip over one page), placed only when the
-// line gives a size.
-inline constexpr TGenre kBandeOnglets = &genresaffichage::BandeOnglets;
-// The layer's own controls, each at its bounds, then captioned: TButton
-// (25 high without a height), TCheckBox (20), TSpinEdit (22), TTreeView,
-// TListBox.
-inline constexpr TGenre kBoutonNatif = &genresaffichage::BoutonNatif;
-inline constexpr TGenre kCaseNative = &genresaffichage::CaseNative;
-inline constexpr TGenre kSaisieNumerique = &genresaffichage::SaisieNumerique;
-inline constexpr TGenre kArbreNatif = &genresaffichage::ArbreNatif;
-inline constexpr TGenre kListeNative = &genresaffichage::ListeNative;

@@ -45,19 +45,14 @@ constexpr Integer HauteurOngletsSansBase = 0;
 constexpr Integer HauteurOngletsAvecBase = 40;
 constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
 
-// Controls of another library at their own bounds (aligned, or placed by
-// the layout).
-const TGenreControle ControleOngletsEtAffichages{&genresaffichage::Creer<TQSControleOngletsEtAffichages>};
-const TGenreControle ObjetDomaineSkin{&genresaffichage::Creer<TQSSkinObjetDomaine>};
-
 // The window, the tab strip along the top, the container filling the rest
 // with the display panel and the period selector.
 const TDescriptionControle kEcranPrincipal[] = {
     {kFiche, {}, nullptr, 0, 0, 1024, 740},
-    {&ControleOngletsEtAffichages, SansNom(Q_MEMBRE(TEcranPrincipal, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TEcranPrincipal, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
     {kPanneauSkin, SansNom(Q_MEMBRE(TEcranPrincipal, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TEcranPrincipal, SkinPanelArrondi)), "PanelContainer"},
-    {&ObjetDomaineSkin, SansNom(Q_MEMBRE(TEcranPrincipal, ObjetDomaine)), "PanelContainer"}};
+    {kObjetDomaine, SansNom(Q_MEMBRE(TEcranPrincipal, ObjetDomaine)), "PanelContainer"}};
 
 }  // namespace
 

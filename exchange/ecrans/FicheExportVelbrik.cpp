@@ -19,17 +19,13 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 
 namespace {
 
 const char* const NoeudOptions = "OptionsExportManuelVelbrik";
 
 // The export by hand: the date it starts from, the folder it writes to.
-const TGenreControle SaisieDate{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSbsSkinDateEdit>(f, d, parent));
-}};
-constexpr TGenre kSaisieDate = &SaisieDate;
-
 const TDescriptionControle kManuel[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label1)), nullptr, 16, 12, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikToutesLesDonnees")},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label2)), nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikChoisissezLaDate")},

@@ -5,6 +5,7 @@
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/SkinData.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr Integer LargeurCadre = 440;
 constexpr Integer NombreGenresBalise = 5;
-
-TControl* CreerMemoDefilant(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControle<TQSSkinMemoScrollBars>(f, d, parent);
-}
-const TGenreControle GenreMemoDefilant{&CreerMemoDefilant};
-// A memo with its own scroll bars.
-constexpr TGenre kMemoDefilant = &GenreMemoDefilant;
 
 // Each control owned by its parent: the background and its group, the
 // recipients' line, the subject's (its label, the tags' button and its

@@ -16,6 +16,7 @@
 #include "print/framework/EtatListe.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 
 namespace {
 
@@ -38,18 +39,6 @@ bool Entier(const std::string& t, Integer& n) {
   return true;
 }
 
-// The plain button and the borderless scroll box of the window.
-const TGenreControle Bouton{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TButton>(f, d, parent, 24));
-}};
-const TGenreControle Defilement{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* s = new TScrollBox(f.ProprietaireDe(parent));
-  s->SetParent(parent);
-  s->BorderStyle = bsNone;
-  f.Nommer(d.Nom, s);
-  return static_cast<TControl*>(s);
-}};
-constexpr TGenre kBoutonSimple = &Bouton, kDefilementSimple = &Defilement;
 // The bottom row's lines for printing and for the e-mail.
 constexpr Cardinal kImpression = 1, kEmail = 2;
 
@@ -94,10 +83,10 @@ struct TLignesFiche<TQRStandardPreview> {
       {kPanneau, SansNom("Statut"), "Gauche", 0, 0, 0, 20, nullptr, nullptr, 0, alBottom},
       {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutZoom)), "Statut", 4, 3, 46, 16},
       {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutPage)), "Statut", 54, 3, 120, 16},
-      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVignettes)), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVignettes)), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
       {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE_NOMME(TQRStandardPreview, vignettes_, "Vignettes")),
        .Parent = "DefilementVignettes"},
-      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVue)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVue)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
       {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE_NOMME(TQRStandardPreview, vue_, "Vue")), .Parent = "DefilementVue"},
   };
 };

@@ -5,6 +5,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "viewmodel/common/HotesParametres.h"
@@ -16,19 +17,12 @@ constexpr TColor CouleurFondMoisPeriode = TColor(8454143);
 constexpr Integer HauteurLignePeriode = 20;
 constexpr Integer LargeurCadre = 560;
 
-// The period's object (TQSSkinObjetDomaine), its parent's.
-TControl *CreerObjetDomaine(TControlesNommes &f, const TDescriptionControle &d,
-                            TWinControl *parent) {
-  return PlacerControle<TQSSkinObjetDomaine>(f, d, parent);
-}
-const TGenreControle ObjetDomaine{&CreerObjetDomaine};
-
 // The panel, and in it the period 5 pixels inside the frame's width.
 const TDescriptionControle kControlesDomaine[] = {
     {kFiche, nullptr, nullptr, 0, 0, LargeurCadre, 70},
     {kPanneau, SansNom(Q_MEMBRE(TFrameImpDomaine, PanelDomaine)), nullptr, 0, 0, 0, 0, nullptr, nullptr,
      0, alClient},
-    {&ObjetDomaine, SansNom(Q_MEMBRE(TFrameImpDomaine, DomaineImp)), "PanelDomaine", 5, 5,
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFrameImpDomaine, DomaineImp)), "PanelDomaine", 5, 5,
      LargeurCadre - 10, 60},
 };
 } // namespace

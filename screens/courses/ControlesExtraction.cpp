@@ -58,7 +58,7 @@ TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 
 namespace genresextraction {
 const TGenreControle EnTete{&CreerEnTete};
-const TGenreControle Bouton{&CreerBouton};
+const TGenreControle BoutonExtraction{&CreerBouton};
 }  // namespace genresextraction
 
 void ColonnesACocherExtraction(TQSSkinListe* l, const std::string& titre, std::function<std::string(Integer)> texte,

@@ -30,13 +30,13 @@ class TQSbsSkinComboBox;
 
 // The kinds of the extraction dialogs' lines.
 namespace genresextraction {
-extern const TGenreControle EnTete, Bouton;
+extern const TGenreControle EnTete, BoutonExtraction;
 }
 // A bold TLabel 15 high, 220 wide unless the line says.
 inline constexpr TGenre kEnTeteExtraction = &genresextraction::EnTete;
 // An action button of tag Option closing the dialog: with OK, with Cancel
 // for a negative tag.
-inline constexpr TGenre kBoutonExtraction = &genresextraction::Bouton;
+inline constexpr TGenre kBoutonExtraction = &genresextraction::BoutonExtraction;
 
 // A list's tick column and name column headed by the title, its rows given
 // by the two functions (row from 1); the name column takes the width of the

@@ -71,7 +71,7 @@ constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22, yJauges = y0
 constexpr Integer LargeurJauge = 3 * pas + 120 - 160;
 const TDescriptionControle kControles[] = {
     {kPanneauSkin, SansNom(Q_MEMBRE(TFicheCalcul, PanelCriteres)), nullptr, 0, 0, LargeurClient, HauteurClient - 40},
-    {&GenreOnglets, SansNom(Q_MEMBRE(TFicheCalcul, ControleOnglets)), "PanelCriteres", 0, 0, LargeurClient, HauteurOnglets},
+    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TFicheCalcul, ControleOnglets)), "PanelCriteres", 0, 0, LargeurClient, HauteurOnglets},
     {kPanneau, SansNom(Q_MEMBRE(TFicheCalcul, PanelOnglet)), "PanelCriteres", 0, HauteurOnglets, LargeurClient, HauteurPanelOnglet,
      nullptr, nullptr, 1},
     {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheCalcul, SkinPanelArrondi)), "PanelOnglet"},

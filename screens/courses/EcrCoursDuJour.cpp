@@ -28,8 +28,6 @@ namespace {
 
 TDateTime PremiereDateOuverte() { return ParametresBase() ? ParametresBase()->PremiereDate() : 0; }
 
-const TGenreControle GenreDate{&CreerControleCours<TQSbsSkinDateEdit>};
-
 // What is extracted at the date (the mode's caption), the date, the buttons.
 constexpr Cardinal kSiCours = 1, kSiRessources = 2;
 const TDescriptionControle kControles[] = {
@@ -37,7 +35,7 @@ const TDescriptionControle kControles[] = {
      kSiCours},
     {kLibelle, SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireRessourcesJours", nullptr, 0, alNone,
      kSiRessources},
-    {&GenreDate, SansNom(Q_MEMBRE(TFicheCoursDuJour, SaisieDateDuJour)), nullptr, 16, 38, 120, 21},
+    {kSaisieDate, SansNom(Q_MEMBRE(TFicheCoursDuJour, SaisieDateDuJour)), nullptr, 16, 38, 120, 21},
     {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnValider)), nullptr, 114, 80, 100, 26, "SupConstValider1"},
     {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnAnnule)), nullptr, 222, 80, 100, 26, "SupConstAnnuler1"},
 };

@@ -47,8 +47,6 @@ TOptionsEmailCommun* ContenusCommuns() {
   return ensemble ? &ensemble->OptionsCommunes().OptionsEmail : nullptr;
 }
 
-const TGenreControle GenreCorps{&CreerControleCours<TQSSkinMemoScrollBars>};
-
 // The subject and the insert button, the body, the attachments, the box
 // closing the window after sending, the buttons (outside the skin's look;
 // placed again by Preparer as the recipients ask).
@@ -57,7 +55,7 @@ const TDescriptionControle kControles[] = {
     {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, EditObjet)), nullptr, 80, 8, Largeur - 200, 22},
     {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonInserer)), nullptr, Largeur - 112, 6, 102, HauteurBouton, "EcrEnvoiMessAlerteInserer",
      nullptr, 1},
-    {&GenreCorps, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoCorpsMessage)), nullptr, 10, 40, Largeur - 20, 230},
+    {kMemoDefilant, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoCorpsMessage)), nullptr, 10, 40, Largeur - 20, 230},
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, BtnPieceJointe)), nullptr, 10, 280, 24, 24},
     {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, LabelJoindre)), nullptr, 40, 284, 84, 15, "EcrEnvoiMailJoindre", " "},
     {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoPieceJointe)), nullptr, 128, 280, Largeur - 138, 22},

@@ -23,17 +23,17 @@ namespace {
 TControl* CreerListeRubrique(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   return PlacerListeFicheExtraction(f, d, parent);
 }
-const TGenreControle GenreListeRubrique{&CreerListeRubrique};
+const TGenreControle GenreListeRubriqueService{&CreerListeRubrique};
 
 // The card's lists of the subjects, teachers, classes and rooms (Option
 // the heading), under them the limit to the extracted courses and the
 // buttons.
 const TDescriptionControle kControles[] = {
-    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeMatieres)), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
-    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeEnseignants)), nullptr, 192, 12, 174, 240, nullptr, nullptr,
+    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeMatieres)), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
+    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeEnseignants)), nullptr, 192, 12, 174, 240, nullptr, nullptr,
      RF_Professeurs},
-    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeDiplomes)), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
-    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeSalles)), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
+    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeDiplomes)), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
+    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeSalles)), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
     {kCase, SansNom(Q_MEMBRE(TFicheExtractionService, BtnDepuisExtraction)), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
     {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnRemplacer)), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
     {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnAjouter)), nullptr, 122, 290, 100, 26, "SupConstAjouter"},

@@ -8,19 +8,11 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
-
-TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = PlacerControleCours<TComboBox>(f, d, parent);
-  c->SetStyle(TComboBoxStyle(d.Option));
-  return c;
-}
 
 TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* l = new TLabel(f.ProprietaireDe(parent));
@@ -33,7 +25,7 @@ TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, T
 }
 
 TControl* CreerListeAEnTete(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* l = PlacerControleCours<TQSSkinListe>(f, d, parent);
+  auto* l = PlacerControleSiTaille<TQSSkinListe>(f, d, parent);
   l->SetDefaultRowHeight(d.Option);
   l->SetFixedRows(1);
   l->SetFixedCols(0);
@@ -51,7 +43,7 @@ TControl* CreerLibelleSurLignes(TControlesNommes& f, const TDescriptionControle&
 }
 
 TControl* CreerBoutonResultat(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = PlacerControleCours<TQSbsSkinButton>(f, d, parent);
+  auto* b = PlacerControleSiTaille<TQSbsSkinButton>(f, d, parent);
   b->ModalResult = d.Option;
   return b;
 }
@@ -72,15 +64,8 @@ TControl* CreerImageNommee(TControlesNommes& f, const TDescriptionControle& d, T
 }  // namespace
 
 namespace genrescontrolescours {
-const TGenreControle GroupeSimple{&CreerControleCours<TGroupBox>};
-const TGenreControle ComboSimple{&CreerCombo};
-const TGenreControle RadioSimple{&CreerControleCours<TRadioButton>};
-const TGenreControle BoutonSimple{&CreerControleCours<TButton>};
-const TGenreControle MemoSimple{&CreerControleCours<TMemo>};
-const TGenreControle CaseSimple{&CreerControleCours<TQSCheckBox>};
 const TGenreControle LibelleFixe{&CreerLibelleFixe};
 const TGenreControle LibelleSurLignes{&CreerLibelleSurLignes};
-const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
 const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
 const TGenreControle ComboADisposer{&CreerControleCours<TQSbsSkinComboBox>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};

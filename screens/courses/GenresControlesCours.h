@@ -1,9 +1,10 @@
-// The kinds of form lines the course screens build beside the form
-// description's (ui/skin/DescriptionFormulaire.h): the platform's plain
-// controls some dialogs keep, and the skinned controls of no standard kind.
-// Each is placed at its line's bounds (the line gives its height), or left
-// for the code to place when the line gives no size, and owned as the walk
-// owns. A screen's own kind is a TGenreControle of CreerControleCours<T>.
+// The kinds of form lines the course screens build beside ui/skin's
+// (DescriptionFormulaire.h, and the plain controls some dialogs keep,
+// GenresSimples.h): the skinned controls of no standard kind and the labels
+// kept at their bounds. Each is placed at its line's bounds (the line gives
+// its height), or left for the code to place when the line gives no size,
+// and owned as the walk owns. A screen's own kind is a TGenreControle of
+// CreerControleCours<T>.
 //
 //   {kComboSimple, SansNom("ComboBoxDuree"), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr,
 //    csDropDownList},
@@ -12,25 +13,17 @@
 #include <span>
 
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 
 namespace genrescontrolescours {
-extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
-    LibelleFixe, LibelleSurLignes, ObjetDomaine, BoutonADisposer, ComboADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
+extern const TGenreControle LibelleFixe, LibelleSurLignes, BoutonADisposer, ComboADisposer, BoutonResultat, Jauge,
+    JaugeLibelles, ListeAEnTete, ImageNommee;
 }
-inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
-// TComboBox of the style Option (TComboBoxStyle).
-inline constexpr TGenre kComboSimple = &genrescontrolescours::ComboSimple;
-inline constexpr TGenre kRadioSimple = &genrescontrolescours::RadioSimple;    // TRadioButton
-inline constexpr TGenre kBoutonSimple = &genrescontrolescours::BoutonSimple;  // TButton
-inline constexpr TGenre kMemoSimple = &genrescontrolescours::MemoSimple;      // TMemo
-inline constexpr TGenre kCaseSimple = &genrescontrolescours::CaseSimple;      // TQSCheckBox
 // TLabel kept at its bounds whatever its caption, aligned by Option
 // (TAlignment).
 inline constexpr TGenre kLibelleFixe = &genrescontrolescours::LibelleFixe;
 // TLabel whose caption wraps on lines (so made before its bounds).
 inline constexpr TGenre kLibelleSurLignes = &genrescontrolescours::LibelleSurLignes;
-// TQSSkinObjetDomaine, the week rows (the code gives them their rows).
-inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
 // TQSbsSkinButton the code places (kBouton gives it the standard height).
 inline constexpr TGenre kBoutonADisposer = &genrescontrolescours::BoutonADisposer;
 // TQSbsSkinComboBox the code places (kCombo gives it the standard height).
@@ -50,16 +43,8 @@ inline constexpr TGenre kImageNommee = &genrescontrolescours::ImageNommee;
 // A control of type T for its line, at its bounds or, given no size, where
 // the code places it.
 template <class T>
-T* PlacerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent);
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
-template <class T>
 TControl* CreerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControleCours<T>(f, d, parent);
+  return PlacerControleSiTaille<T>(f, d, parent);
 }
 
 // The lines built from right to left along their row, their X given by

@@ -1,26 +1,10 @@
 #include "screens/curricula/ControlesCursus.h"
 
 #include "platform/qt/Graphics.h"
-#include "platform/qt/StdCtrls.h"
 #include "ui/skin/FlatBoutonImage.h"
-#include "ui/skin/QSCheckBox.h"
-#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
-
-TControl* CreerBoutonVcl(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControle<TButton>(f, d, parent);
-}
-
-TControl* CreerCaseSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControle<TQSCheckBox>(f, d, parent, 20);
-}
-
-TControl* CreerGroupeSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return PlacerControle<TQSGroupBox>(f, d, parent);
-}
 
 TControl* CreerBoutonPose(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
@@ -41,23 +25,11 @@ TControl* CreerPanneauValeur(TControlesNommes& f, const TDescriptionControle& d,
   return p;
 }
 
-TControl* CreerObjetDomaine(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* o = new TQSSkinObjetDomaine(f.ProprietaireDe(parent));
-  o->SetParent(parent);
-  if (d.L > 0 || d.H > 0) o->SetBounds(d.X, d.Y, d.L, d.H);
-  f.Nommer(d.Nom, o);
-  return o;
-}
-
 }  // namespace
 
 namespace genrescursus {
-const TGenreControle BoutonVcl{&CreerBoutonVcl};
-const TGenreControle CaseSimple{&CreerCaseSimple};
-const TGenreControle GroupeSimple{&CreerGroupeSimple};
 const TGenreControle BoutonPose{&CreerBoutonPose, &PlacerBoutonPose};
 const TGenreControle PanneauValeur{&CreerPanneauValeur};
-const TGenreControle ObjetDomaine{&CreerObjetDomaine};
 }  // namespace genrescursus
 
 void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle) {

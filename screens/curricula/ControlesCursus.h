@@ -1,10 +1,8 @@
 // The kinds of form line the curricula, subdivision and apprentice-centre
-// screens build that every form does not (ui/skin/DescriptionFormulaire.h,
-// whose tables they join): the plain button, the unskinned check box and
-// group, the skinned button kept at its line's bounds, the value panel, the
-// week editors' panel; and
-// the image buttons their lists carry over their titles, each filling a
-// panel of its own.
+// screens build beside ui/skin's (DescriptionFormulaire.h, GenresSimples.h,
+// whose tables they join): the skinned button kept at its line's bounds,
+// the value panel; and the image buttons their lists carry over their
+// titles, each filling a panel of its own.
 //
 //   const TDescriptionControle kBoutons[] = {
 //       {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, "SupConstAnnuler1", nullptr, 2}};
@@ -14,18 +12,13 @@
 #include <string>
 
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/GenresSimples.h"
 
 class TQSFlatBoutonImage;
 
 namespace genrescursus {
-extern const TGenreControle BoutonVcl, CaseSimple, GroupeSimple, BoutonPose, PanneauValeur, ObjetDomaine;
+extern const TGenreControle BoutonPose, PanneauValeur;
 }
-// TButton at the line's bounds.
-inline constexpr TGenre kBoutonVcl = &genrescursus::BoutonVcl;
-// TQSCheckBox (20 high without a height).
-inline constexpr TGenre kCaseSimple = &genrescursus::CaseSimple;
-// TQSGroupBox, its caption as written.
-inline constexpr TGenre kGroupeSimple = &genrescursus::GroupeSimple;
 // TQSbsSkinButton at the line's bounds when it gives a width (25 high
 // without a height), else at its own; Option bits: 1 outside the buttons'
 // alignment group from before it has a parent, 2 at the line's bounds once
@@ -33,8 +26,6 @@ inline constexpr TGenre kGroupeSimple = &genrescursus::GroupeSimple;
 inline constexpr TGenre kBoutonPose = &genrescursus::BoutonPose;
 // TQSbsSkinPanelEdit, the value a click edits in place, in bold.
 inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
-// TQSSkinObjetDomaine, placed only when the line gives a size.
-inline constexpr TGenre kObjetDomaine = &genrescursus::ObjetDomaine;
 
 // A control of kind `genre` filling a borderless panel `cote` pixels square
 // (Option of the panel: 3, in its parent's colour; 1, in its own), in

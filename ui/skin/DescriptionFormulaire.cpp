@@ -10,6 +10,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinMemo.h"
@@ -170,6 +171,7 @@ TControl* CreerFiche(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 
 namespace genrescontroles {
 const TGenreControle Groupe{&CreerPlace<TQSSkinGroupBox>, nullptr, true};
+const TGenreControle GroupeSansBlancs{&CreerPlace<TQSSkinGroupBox>};
 const TGenreControle Panneau{&CreerPanneau};
 const TGenreControle PanneauArrondi{&CreerSiLargeur<TQSPanelArrondi>};
 const TGenreControle PanneauArrondiSkin{&CreerSiLargeur<TQSSkinPanelArrondi>};
@@ -189,6 +191,8 @@ const TGenreControle BoutonImage{&CreerSiLargeur<TQSFlatBoutonImage>};
 const TGenreControle Liste{&CreerSiLargeur<TQSSkinListe>};
 const TGenreControle Pages{&CreerSiLargeur<TQSbsSkinPageControl>};
 const TGenreControle Onglet{&CreerOnglet};
+const TGenreControle BandeOnglets{&CreerSiLargeur<TQSbsSkinTabControl>};
+const TGenreControle OngletsEtAffichages{&CreerSiLargeur<TQSControleOngletsEtAffichages>};
 const TGenreControle Defilement{&CreerDefilement};
 const TGenreControle Arbre{&CreerArbre};
 const TGenreControle Image{&CreerSiLargeur<TImage>};

@@ -22,8 +22,9 @@
 //   controles_.Construire(kTitre);
 //   controles_.Appliquer(Vue);
 //
-// The kinds are values (TGenreControle): those of ui/skin below; a higher
-// layer defines its own (print/grids/ControlesFichesImpressionGrille.h: the
+// The kinds are values (TGenreControle): the skinned ones of ui/skin below,
+// the plain ones in ui/skin/GenresSimples.h; a higher layer defines only
+// its own screens' (print/grids/ControlesFichesImpressionGrille.h: the
 // option frames, the layout preview) with a function that builds a line of
 // that kind, and its tables use them as these.
 #pragma once
@@ -167,11 +168,14 @@ using TGenre = const TGenreControle*;
 // or placed by the code). Trees and domains belong to
 // their parent, the others to the form.
 namespace genrescontroles {
-extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
-    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage,
-    Liste, Pages, Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie, Fiche;
+extern const TGenreControle Groupe, GroupeSansBlancs, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin,
+    PanneauTitre, PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton,
+    BoutonImage, Liste, Pages, Onglet, BandeOnglets, OngletsEtAffichages, Defilement, Arbre, Image, Dessin, Domaine,
+    Partie, Fiche;
 }
 inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
+// The same, its caption as written (no blank either side).
+inline constexpr TGenre kGroupeSansBlancs = &genrescontroles::GroupeSansBlancs;
 // TPanel without caption; Option bits: 1 without its outer bevel, 2 in its
 // parent's colour.
 inline constexpr TGenre kPanneau = &genrescontroles::Panneau;
@@ -199,6 +203,10 @@ inline constexpr TGenre kListe = &genrescontroles::Liste;              // TQSSki
 inline constexpr TGenre kPages = &genrescontroles::Pages;              // TQSbsSkinPageControl
 // TQSbsSkinTabSheet of the page control Parent (none: attached by the code).
 inline constexpr TGenre kOnglet = &genrescontroles::Onglet;
+// TQSbsSkinTabControl (a strip of tabs over one page).
+inline constexpr TGenre kBandeOnglets = &genrescontroles::BandeOnglets;
+// TQSControleOngletsEtAffichages (a work group's tabs and displays).
+inline constexpr TGenre kOngletsEtAffichages = &genrescontroles::OngletsEtAffichages;
 inline constexpr TGenre kDefilement = &genrescontroles::Defilement;  // TQSbsSkinScrollBox filling its parent, no border
 inline constexpr TGenre kArbre = &genrescontroles::Arbre;  // TQSSkinTreeControl, its nodes dragged when Option is 1
 inline constexpr TGenre kImage = &genrescontroles::Image;      // TImage
@@ -323,6 +331,18 @@ T* PlacerControle(TControlesNommes& f, const TDescriptionControle& d, TWinContro
   auto* c = new T(f.ProprietaireDe(parent));
   c->SetParent(parent);
   c->SetBounds(d.X, d.Y, d.L, d.H ? d.H : hauteur);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
+// The same at the line's bounds only when it gives a width or a height,
+// else at the control's own (it is aligned, or placed by the code).
+template <class T>
+T* PlacerControleSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent,
+                          Integer hauteur = 0) {
+  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent, hauteur);
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
   f.Nommer(d.Nom, c);
   return c;
 }

@@ -27,7 +27,7 @@ constexpr TDescriptionControle CaseOption(TNomControle nom, Integer y, const cha
 // one, then those of the selection and of the year), the realised total's
 // last week; the close button.
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
+    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
     CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode), 20,
                Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")),
     CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th), 41,

@@ -20,7 +20,7 @@ namespace {
 const TDescriptionControle kParametres[] = {
     {kCaseSimple, SansNom(Q_MEMBRE(TFicheParamApportMatiere, CheckBoxModule)), nullptr, 12, 10, 300, 20,
      Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), nullptr, 12, 38, 316, 150,
+    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), nullptr, 12, 38, 316, 150,
      Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParamApportMatiere, LabelColonnes)), "GB_Options", 10, 24, 290, 16,
      Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},

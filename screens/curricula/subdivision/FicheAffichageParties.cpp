@@ -95,8 +95,8 @@ const TDescriptionControle kControles[] = {
     {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFondInferieur)), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageParties, TitreListeOptions)), "PanelFondInferieur"},
     {kListe, SansNom(Q_MEMBRE(TFicheAffichageParties, ListeOption)), "PanelFondInferieur"},
-    {kBoutonVcl, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerTD)), "PanelParties", 0, 0, LargeurBouton, HauteurBouton},
-    {kBoutonVcl, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerOption)), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerTD)), "PanelParties", 0, 0, LargeurBouton, HauteurBouton},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerOption)), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
 };
 
 // In the parts' panel: above, the partitions on a quarter of its width and

@@ -21,12 +21,12 @@ constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaine
 // No delay, or one in hours, days or weeks, each chosen in the box beside
 // its button; the buttons placed once captioned.
 const TDescriptionControle kControles[] = {
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
     {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxHeure)), nullptr, 126, 36, 120},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
     {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxJour)), nullptr, 126, 64, 120},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
     {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxSemaine)), nullptr, 126, 92, 120},
     {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), nullptr, 0, 0, 0, 0, "SupConstValider"},
     {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},

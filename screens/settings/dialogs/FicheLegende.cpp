@@ -106,8 +106,8 @@ TControl* CreerImage(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 
 const TGenreControle Texte{&CreerTexte, &FinirTexte};
 const TGenreControle Pastille{&CreerPastille};
-const TGenreControle Image{&CreerImage};
-constexpr TGenre kTexte = &Texte, kPastille = &Pastille, kImageLegende = &Image;
+const TGenreControle ImageLegende{&CreerImage};
+constexpr TGenre kTexte = &Texte, kPastille = &Pastille, kImageLegende = &ImageLegende;
 
 constexpr Cardinal kSiEffectifs = 1, kSiSansEffectifs = 2;
 

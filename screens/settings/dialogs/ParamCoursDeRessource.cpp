@@ -31,7 +31,7 @@ constexpr Cardinal kSiEnseignants = 1, kSiClasses = 2, kSiEtudiants = 4, kSiAutr
 // at the top 0 under another control takes its top from the code, under
 // the height the ones above it took with their captions.
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Colonnes)), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Colonnes)), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
     {kRadio, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, RBOrdreChrono)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
      nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, PanelChoixAffichage1)), "GB_Colonnes", 20, 20, 380, 40, nullptr, nullptr, 3},
@@ -67,7 +67,7 @@ const TDescriptionControle kControles[] = {
     {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxColSalle)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
     {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxColPonderation)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
     {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxTotal)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Options)), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Options)), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
     {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxComptabiliserJoursFeries)), "GB_Options", 8, 0, 390, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
     {kCase, SansNom(Q_LIE_MEMBRE(TVueOptionsCoursDeRessource, TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursNonPlaces)), "GB_Options", 8, 20, 390, 17,

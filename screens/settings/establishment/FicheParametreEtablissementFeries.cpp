@@ -60,7 +60,7 @@ const TDescriptionControle kControles[] = {
      nullptr, 1},
     {kSaisieDate, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Edit1erLundi)), nullptr, 220, 31, 110, 21},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre2)), nullptr, 0, 64, 440, 22, "EcrParametreEtablissementFeriesTitre2"},
-    {kOnglets, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, TabSetMois)), nullptr, 12, 94, LargeurGrille + 8, 24},
+    {kBandeOnglets, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, TabSetMois)), nullptr, 12, 94, LargeurGrille + 8, 24},
     {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, GrilleJoursFeries)), nullptr, 12, 120, LargeurGrille, HauteurGrille},
     {kListe, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, ListeJoursFeries)), nullptr, 12 + LargeurGrille + 24, 94, 2 * LargeurDate + 22 + 6,
      HauteurGrille + 26},

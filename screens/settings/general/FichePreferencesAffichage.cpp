@@ -30,10 +30,10 @@ constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + Haut
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelTitre)), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, BoxNumeroSemaine)), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, BoxNumeroSemaine)), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonConserver)), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonRenumeroter)), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, GBOWKMessage)), nullptr, 10, HautMessage, 500, HauteurMessage,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, GBOWKMessage)), nullptr, 10, HautMessage, 500, HauteurMessage,
      "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, CBOWKMessage)), "GBOWKMessage", 8, 2, 480, 17},
     {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelReductionListe)), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},

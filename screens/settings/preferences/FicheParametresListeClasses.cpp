@@ -25,16 +25,16 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // The default headcount, the parts' naming, then the occupation rates' box
 // (its contents the lists' pages' own).
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options)), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options)), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeClasses, LabelEffectifClasses)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportEffectifDefaut"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeClasses, PanelSaisieEffectifParDefaut)), "GB_Options", 270, 2, 60, 20},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBNom)), "GB_Options2", 8, 2, 420, 17, "EcrParametresListeClassesNom"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomeNom)), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomePartitionNom)), "GB_Options2", 8, 42, 420, 17,
      "EcrParametresListeClassesDiplomePartitionNom"},
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GBCalculTauxOccup)), .X = 10,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GBCalculTauxOccup)), .X = 10,
      .Y = 196, .L = 440, .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 

@@ -41,35 +41,35 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // entries it holds (given to it); the occupation help's button and the
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDeSaisie"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)), "GB_Options", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportCodeMatFacult"},
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)), "GB_Options1", 8, 4, 420, 17,
      "EcrParametresListeCursusAfficherCodeCursus"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)), "GB_Options1", 8, 26, 420, 17,
      "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
      .H = 50, .Legende = "SupConstCalculTauxOccupation"},
     {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 4, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
+    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
      "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)), "GB_Options4", 8, 4, 420, 17,
      "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
     {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
      .Legende = "SupConstPreferencesDAffichage"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportNumOrdreSession"},
@@ -77,12 +77,12 @@ const TDescriptionControle kCours[] = {
      "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstValeursParDefaut"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportParDefautProf"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)), "GB_Options", 270, 2, 80, 20},
-    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
      .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 
