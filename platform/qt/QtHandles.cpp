@@ -200,6 +200,11 @@ QPoint QtHandleBase::ParentOffset() const {
   return h ? h->ClientOffset() : QPoint();
 }
 
+bool QtHandleBase::Actif() const {
+  const QWidget* w = widget_.data();
+  return control_->Enabled() && (!w || w->isEnabled());
+}
+
 LRESULT QtHandleBase::Send(Cardinal msg, WPARAM w, LPARAM l) {
   TMessage m{msg, w, l, 0};
   control_->WSMessage(m);
@@ -207,6 +212,21 @@ LRESULT QtHandleBase::Send(Cardinal msg, WPARAM w, LPARAM l) {
 }
 
 bool QtHandleBase::Translate(QEvent* e) {
+  // A disabled control, or one in a disabled parent, is pressed, clicked
+  // and typed to by nobody: the self-drawn controls see every event of
+  // their widget, Qt's refusal of a disabled widget's input coming after
+  // them. The pointer's moves and the hints still reach it. A release it
+  // no longer takes ends the capture its press took.
+  if (!Actif()) switch (e->type()) {
+      case QEvent::MouseButtonRelease:
+        if (control_->MouseCapture()) Send(WM_CANCELMODE, 0, 0);
+        [[fallthrough]];
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: e->accept(); return true;
+      default: break;
+    }
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

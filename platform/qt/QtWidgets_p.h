@@ -47,6 +47,8 @@ class QtHandleBase {
   virtual QPoint ClientOffset() const;
   // Turns a widget event into messages; true when the event was used up.
   bool Translate(QEvent* e);
+  // The control and its parents are enabled: it takes presses and keys.
+  bool Actif() const;
   // A character changed by OnKeyPress is typed in its place.
   virtual void InsertChar(char c) {}
   // The window system moved or resized a top-level window.

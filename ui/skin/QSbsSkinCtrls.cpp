@@ -320,10 +320,18 @@ void TQSbsSkinButton::Dispatch(TMessage& m) {
     case WM_ERASEBKGND:
       PrendreSkinParent(skin_);
       break;
+    case WM_CANCELMODE:
+      // A press that gets no release (the button disabled under it) lets
+      // the button up.
+      if (sourisEnfoncee_) {
+        sourisEnfoncee_ = false;
+        if (groupIndex_ == 0) SetDown(false);
+      }
+      break;
     case CM_DIALOGKEY: {
       const Word key = LoWord(Cardinal(m.WParam));
       const TShiftState s = ShiftStateOfKeyMessage(m);
-      if (key == VK_RETURN && estDefautActuel_ && enabled_ && s.Empty()) {
+      if (key == VK_RETURN && estDefautActuel_ && CanFocus() && s.Empty()) {
         m.Result = 1;
         Cliquer();
         return;

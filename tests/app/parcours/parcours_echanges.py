@@ -6,8 +6,8 @@ ticked; "Exporter..." writes the file typed in the file dialog (one line a
 teacher, tab-separated). A teacher added to the file, Fichier > Importer
 un fichier texte... reads it with the teachers' kind and the tab
 preselected and reports one teacher created and the others updated. Every
-field taken off ("< Aucun"), "Exporter..." says that no field is chosen
-before any file dialog, and writes nothing. The base saved: read back, it
+field taken off ("< Aucun"), "Exporter..." is greyed: a click on it
+opens no message nor file dialog and writes nothing. The base saved: read back, it
 holds the new teacher."""
 
 import os
@@ -103,16 +103,29 @@ def parcours_echanges():
         p.menu("Fichier", "Exporter en fichier texte...")
         p.attendre_fenetre(titre=EXPORT, active=True)
         p.cliquer(bouton(p.fenetre(titre=EXPORT), "< Aucun"))
+        p.attendre(lambda: not bouton(p.fenetre(titre=EXPORT), "Exporter...").actif, 30,
+                   "with no field chosen \"Exporter...\" stays enabled")
         p.capture("aucun-champ")
+        fenetres = {f.xid for f in p.ecran().affichees()}
         p.cliquer(bouton(p.fenetre(titre=EXPORT), "Exporter..."))
-        textes = " ".join(p.fermer_message())
-        p.noter("exported without a field: %r" % textes)
-        if "Aucun champ n'est choisi" not in textes:
-            raise parcours.EchecParcours("an export without a field says %r" % textes)
-        if p.ecran().fenetre(classe="QFileDialog"):
-            raise parcours.EchecParcours("an export without a field asks for a file")
+        # The click on the greyed button is followed by one on "Tous >":
+        # the window takes that one (the fields back, "Exporter..." enabled)
+        # once it has had the first, unless the first opened a window.
+        p.cliquer(bouton(p.fenetre(titre=EXPORT), "Tous >"))
+
+        def apres_les_clics():
+            e = p.ecran()
+            nouvelles = [f for f in e.affichees() if f.xid not in fenetres]
+            if nouvelles:
+                return nouvelles
+            return bouton(e.fenetre(titre=EXPORT), "Exporter...").actif
+
+        nouvelles = p.attendre(apres_les_clics, 30, "\"Tous >\" does not choose the fields again")
+        if nouvelles is not True:
+            p.capture("clic-bouton-grise")
+            raise parcours.EchecParcours("a click on the greyed \"Exporter...\" opens %r" % nouvelles)
         if os.path.getmtime(fichier) != avant:
-            raise parcours.EchecParcours("an export without a field wrote the file")
+            raise parcours.EchecParcours("a click on the greyed \"Exporter...\" wrote the file")
         # The format changed: the window may offer to save it.
         p.fermer_sans_enregistrer(EXPORT)
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include "QtTestSupport.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WidgetSet.h"
 
 TEST(QSbsSkinButton, WidthRule) {
@@ -87,6 +91,73 @@ TEST(QSbsSkinButton, GroupsAndTheMouse) {
   simple->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(10, 10));
   simple->Perform(WM_LBUTTONUP, 0, MakeLParam(10, 10));
   EXPECT_EQ(clics, 1);
+}
+
+// A real click (press and release through Qt) on a disabled button, or on a
+// button in a disabled panel, clicks nothing; the same button enabled again
+// clicks. A focused button disabled takes no key either.
+TEST(QSbsSkinButton, ADisabledButtonTakesNoClick) {
+  TForm fiche;
+  fiche.SetBounds(0, 0, 400, 200);
+  auto* panneau = new TPanel(&fiche);
+  panneau->SetParent(&fiche);
+  panneau->SetBounds(0, 60, 300, 80);
+  auto* seul = new TQSbsSkinButton(&fiche);
+  seul->SetParent(&fiche);
+  seul->SetBounds(10, 10, 75, 26);
+  auto* dedans = new TQSbsSkinButton(&fiche);
+  dedans->SetParent(panneau);
+  dedans->SetBounds(10, 10, 75, 26);
+  int clics = 0;
+  seul->OnClick = dedans->OnClick = [&](TObject*) { ++clics; };
+  fiche.Show();
+  auto cliquer = [](TControl* b) {
+    auto* h = dynamic_cast<QtHandleBase*>(b->WSHandle());
+    ASSERT_TRUE(h && h->Widget());
+    QTest::mouseClick(h->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(b->Width() / 2, b->Height() / 2));
+  };
+  struct Cas {
+    const char* quoi;
+    TControl* desactive;
+    TQSbsSkinButton* bouton;
+  } cas[] = {{"the button", seul, seul}, {"its panel", panneau, dedans}};
+  for (const Cas& c : cas) {
+    clics = 0;
+    c.desactive->SetEnabled(false);
+    cliquer(c.bouton);
+    EXPECT_EQ(clics, 0) << c.quoi;
+    EXPECT_FALSE(c.bouton->Down()) << c.quoi;
+    EXPECT_EQ(GetCaptureControl(), nullptr) << c.quoi;
+    c.desactive->SetEnabled(true);
+    cliquer(c.bouton);
+    EXPECT_EQ(clics, 1) << c.quoi;
+  }
+  // Disabled between its press and its release: no click, no capture left.
+  clics = 0;
+  auto* h = dynamic_cast<QtHandleBase*>(seul->WSHandle());
+  const QPoint milieu(seul->Width() / 2, seul->Height() / 2);
+  QTest::mousePress(h->Widget(), Qt::LeftButton, Qt::NoModifier, milieu);
+  seul->SetEnabled(false);
+  QTest::mouseRelease(h->Widget(), Qt::LeftButton, Qt::NoModifier, milieu);
+  EXPECT_EQ(clics, 0);
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+  EXPECT_FALSE(seul->Down());
+  seul->SetEnabled(true);
+  // A key typed to a focused button then disabled.
+  seul->SetFocus();
+  seul->SetEnabled(false);
+  QTest::keyClick(h->Widget(), Qt::Key_Space);
+  QTest::keyClick(h->Widget(), Qt::Key_Return);
+  EXPECT_EQ(clics, 0);
+  // Enter on the form clicks the default button unless its panel is disabled.
+  dedans->SetDefault(true);
+  panneau->SetEnabled(false);
+  EXPECT_EQ(fiche.Perform(CM_DIALOGKEY, VK_RETURN, 0), 0);
+  EXPECT_EQ(clics, 0);
+  panneau->SetEnabled(true);
+  EXPECT_EQ(fiche.Perform(CM_DIALOGKEY, VK_RETURN, 0), 1);
+  EXPECT_EQ(clics, 1);
+  fiche.Hide();
 }
 
 TEST(QSbsSkinGaugeLabels, BoundsLabelsAndProgressText) {
