@@ -40,10 +40,10 @@ void Connecter() {
 // The title above, the buttons' band below, the trace between; plain
 // controls, the window shows without the skin.
 const TDescriptionControle kTraceErreur[] = {
-    {kLibelle, SansNom("Entete"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
-    {kPanneau, SansNom("Boutons"), nullptr, 0, 0, 0, 36, nullptr, nullptr, 0, alBottom},
-    {kBoutonSimple, SansNom("Fermer"), "Boutons", 392, 6, 80, 24},
-    {kMemoSimple, SansNom("Trace"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {.Genre = kLibelle, .Nom = SansNom("Entete"), .Aligne = alTop},
+    {.Genre = kPanneau, .Nom = SansNom("Boutons"), .H = 36, .Aligne = alBottom},
+    {.Genre = kBoutonSimple, .Nom = SansNom("Fermer"), .Parent = "Boutons", .X = 392, .Y = 6, .L = 80, .H = 24},
+    {.Genre = kMemoSimple, .Nom = SansNom("Trace"), .Aligne = alClient}};
 
 // The trace window of an error: the application's name as caption, the
 // title above, the text and "Fin de traitement" in the trace, kept on the

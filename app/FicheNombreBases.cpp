@@ -11,11 +11,16 @@
 namespace {
 
 const TDescriptionControle kControles[] = {
-    {kLibelle, nullptr, nullptr, 12, 14, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesNBPrecedentesBases")},
-    {kLibelle, nullptr, nullptr, 12, 38, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesAfficherMenuRouvrir")},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheNombreBases, ComboNombreBases)), nullptr, 220, 10, 60, 22},
-    {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnValider)), nullptr, 68, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesValider")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnAnnuler)), nullptr, 176, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
+    {.Genre = kLibelle, .Nom = nullptr, .X = 12, .Y = 14, .L = 200, .H = 18,
+     .Legende = Q_CLE_TRADUCTION("ReouvertureBasesNBPrecedentesBases")},
+    {.Genre = kLibelle, .Nom = nullptr, .X = 12, .Y = 38, .L = 200, .H = 18,
+     .Legende = Q_CLE_TRADUCTION("ReouvertureBasesAfficherMenuRouvrir")},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_MEMBRE(TFicheNombreBases, ComboNombreBases)), .X = 220, .Y = 10, .L = 60,
+     .H = 22},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheNombreBases, BtnValider)), .X = 68, .Y = 74, .L = 100, .H = 26,
+     .Legende = Q_CLE_TRADUCTION("ReouvertureBasesValider")},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheNombreBases, BtnAnnuler)), .X = 176, .Y = 74, .L = 100, .H = 26,
+     .Legende = Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
 };
 
 }  // namespace

@@ -124,12 +124,15 @@ constexpr TGenre kBoutonPlace = &BoutonPlace;
 // without a selection, the unplaced courses' button, the zoom's choice: the
 // panel's layout places them.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, PanelGrilleZoom)), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, LabelMessageAucuneSelection)), "PanelGrilleZoom", 0, 0, 0, 0, nullptr, "Aucune Selection"},
-    {kBoutonPlace, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, BtnCoursNonPlaces)), "PanelGrilleZoom", 0, 0, 130, HauteurBouton, nullptr,
-     "Cours non placés"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, ChoixZoom)), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
+    {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, PanelGrilleZoom)), .L = 640, .H = 480,
+     .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, LabelMessageAucuneSelection)),
+     .Parent = "PanelGrilleZoom", .Texte = "Aucune Selection"},
+    {.Genre = kBoutonPlace, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, BtnCoursNonPlaces)),
+     .Parent = "PanelGrilleZoom", .L = 130, .H = HauteurBouton, .Texte = "Cours non placés"},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, ChoixZoom)), .Parent = "PanelGrilleZoom",
+     .L = 110, .H = HauteurBouton},
 };
 
 // In the panel, after the zoom's choice and the button (code), by the zoom:

@@ -25,12 +25,16 @@ constexpr Byte GenreClasses = 2;  // the classes' entry of OptionsComposition
 // The title band, the year's choice, the message without a selection and
 // the team's list (both placed on a resize).
 const TDescriptionControle kEquipePedagogique[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)), nullptr, 0, 0, 400, 22},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelOptions)), nullptr, 0, 22, 400, 24},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueComplete)), "PanelOptions", 4, 2, 180, 20},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueSelonDomaineDeTravail)), "PanelOptions", 190, 2, 200, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)),
+     .L = 400, .H = 22},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelOptions)), .Y = 22, .L = 400, .H = 24},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueComplete)),
+     .Parent = "PanelOptions", .X = 4, .Y = 2, .L = 180, .H = 20},
+    {.Genre = kRadioSimple,
+     .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueSelonDomaineDeTravail)),
+     .Parent = "PanelOptions", .X = 190, .Y = 2, .L = 200, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 namespace {
 // It takes no room.
-const TDescriptionControle kFicheNulle[] = {{kFiche, nullptr, nullptr, 0, 0, 0, 0}};
+const TDescriptionControle kFicheNulle[] = {{.Genre = kFiche, .Nom = nullptr}};
 }  // namespace
 
 void TFicheAffichageNulle::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect&) {

@@ -50,20 +50,30 @@ std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
 // configuration button, the unplaced courses' button, the buttons' row, the
 // day tabs and the grid's panel in them (all placed on a resize).
 const TDescriptionControle kPlanningTitre[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelPlanning)), nullptr, 0, 0, 640, 480},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichagePlanning, TitrePlanning)), "PanelPlanning"}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelPlanning)), .L = 640, .H = 480},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, TitrePlanning)),
+     .Parent = "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCoursNonPlaces)), "PanelPlanning", 0, 0, 130, HauteurBouton},
-    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelBoutons)), "PanelPlanning"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnEnleverSelection)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnVider)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnClasses)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnSalles)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnProfs)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCours)), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBandeOnglets, SansNom(Q_MEMBRE(TFicheAffichagePlanning, ListeJoursPlanning)), "PanelPlanning"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelGrille)), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCoursNonPlaces)), .Parent = "PanelPlanning",
+     .L = 130, .H = HauteurBouton},
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelBoutons)), .Parent = "PanelPlanning"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnEnleverSelection)),
+     .Parent = "PanelBoutons", .L = 90, .H = HauteurBouton},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnVider)), .Parent = "PanelBoutons", .L = 90,
+     .H = HauteurBouton},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnClasses)), .Parent = "PanelBoutons",
+     .L = 90, .H = HauteurBouton},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnSalles)), .Parent = "PanelBoutons", .L = 90,
+     .H = HauteurBouton},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnProfs)), .Parent = "PanelBoutons", .L = 90,
+     .H = HauteurBouton},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCours)), .Parent = "PanelBoutons", .L = 90,
+     .H = HauteurBouton},
+    {.Genre = kBandeOnglets, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, ListeJoursPlanning)),
+     .Parent = "PanelPlanning"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelGrille)), .Parent = "ListeJoursPlanning",
+     .Option = 1}};
 
 // The grid, made in the grid's panel when the frame is created (the general
 // mode moves it).
@@ -73,7 +83,7 @@ TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   return grille;
 }
 const TGenreControle GrilleDuPlanning{&CreerGrille};
-const TDescriptionControle kGrille[] = {{&GrilleDuPlanning, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
+const TDescriptionControle kGrille[] = {{.Genre = &GrilleDuPlanning, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), .Parent = "PanelGrille"}};
 
 // The planning's panel laid out in its outer size: the title band above; at
 // the bottom, in the general mode, the buttons' row with the unplaced

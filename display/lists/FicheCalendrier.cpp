@@ -31,15 +31,21 @@ constexpr Integer LargeurNom = 117, LargeurPeriode = 140;
 // (placed beside it on a resize), then the selected calendar's box and its
 // period editors.
 const TDescriptionControle kCalendriers[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 900, 560},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelTitre)), nullptr, 0, 0, 900, 22},
-    {kListe, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ListeCalendrier)), nullptr, 0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220},
-    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, BtnDupliquer)), nullptr, 0, 26, 220, 25},
-    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerGeneral)), nullptr, 0, 60, 220, 25},
-    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerDetaille)), nullptr, 0, 90, 220, 25},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheEcranCalendriers, GroupNomCalendrier)), nullptr, 0, 252, 900, 300},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelCalendrier)), "GroupNomCalendrier", 8, 18, 884, 274, nullptr, nullptr, 1},
-    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheEcranCalendriers, DomainesCalendrier)), "PanelCalendrier", 0, 0, 884, 274}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 900, .H = 560},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelTitre)), .L = 900, .H = 22},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, ListeCalendrier)), .Y = 26,
+     .L = LargeurNom + 5 * LargeurPeriode + 20, .H = 220},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, BtnDupliquer)), .Y = 26, .L = 220, .H = 25},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerGeneral)), .Y = 60, .L = 220,
+     .H = 25},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerDetaille)), .Y = 90, .L = 220,
+     .H = 25},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, GroupNomCalendrier)), .Y = 252, .L = 900,
+     .H = 300},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelCalendrier)),
+     .Parent = "GroupNomCalendrier", .X = 8, .Y = 18, .L = 884, .H = 274, .Option = 1},
+    {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheEcranCalendriers, DomainesCalendrier)),
+     .Parent = "PanelCalendrier", .L = 884, .H = 274}};
 
 }  // namespace
 

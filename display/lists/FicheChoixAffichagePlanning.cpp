@@ -14,18 +14,28 @@ namespace {
 // first and last shown, the dates in the grid's hints. The captions are
 // FormCreate's.
 const TDescriptionControle kChoixAffichagePlanning[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 420, 200},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PanelJours)), nullptr, 0, 0, 420, 60},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursHorizontaux)), "PanelJours", 10, 20, 190, 20},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursVerticaux)), "PanelJours", 210, 20, 190, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelNombreJours)), nullptr, 10, 72, 200, 20},
-    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, NombreJours)), nullptr, 220, 70, 60, 22},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelJours)), nullptr, 10, 104, 120, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelDu)), nullptr, 130, 104, 30, 20},
-    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PremierJour)), nullptr, 160, 102, 100, 22},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelAu)), nullptr, 265, 104, 30, 20},
-    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, DernierJour)), nullptr, 295, 102, 100, 22},
-    {kCaseNative, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, CheckBoxAfficherHintGrille)), nullptr, 10, 140, 400, 20}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 420, .H = 200},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PanelJours)), .L = 420, .H = 60},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursHorizontaux)),
+     .Parent = "PanelJours", .X = 10, .Y = 20, .L = 190, .H = 20},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursVerticaux)),
+     .Parent = "PanelJours", .X = 210, .Y = 20, .L = 190, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelNombreJours)), .X = 10,
+     .Y = 72, .L = 200, .H = 20},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, NombreJours)), .X = 220, .Y = 70,
+     .L = 60, .H = 22},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelJours)), .X = 10, .Y = 104,
+     .L = 120, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelDu)), .X = 130, .Y = 104,
+     .L = 30, .H = 20},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PremierJour)), .X = 160, .Y = 102,
+     .L = 100, .H = 22},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelAu)), .X = 265, .Y = 104,
+     .L = 30, .H = 20},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, DernierJour)), .X = 295, .Y = 102,
+     .L = 100, .H = 22},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, CheckBoxAfficherHintGrille)),
+     .X = 10, .Y = 140, .L = 400, .H = 20}};
 
 void Remplir(TQSbsSkinComboBox* boite, const std::vector<std::string>& textes, Integer indice) {
   boite->Items()->Clear();

@@ -37,15 +37,19 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 // the bar (the display's choice, the unavailability and wish brushes, each
 // a button and its label) above the grid the frame's creation adds.
 const TDescriptionControle kGrilleDisponibilites[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
+    {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)), .Y = 40, .L = 640, .H = 20,
      .Texte = "Aucune Selection", .Option = 4},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), nullptr, 0, 0, 640, 24},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)), "PanelAffichageDonneeGrilleOWK", 0, 0, 640, HauteurBarre, nullptr,
-     nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelChoixAffichage)), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, QSbsSkinComboBoxChoixAffichage)), "PanelChoixAffichage", 0, 2, 150, 22},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), .L = 640,
+     .H = 24},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)),
+     .Y = 24, .L = 640, .H = 456, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)),
+     .Parent = "PanelAffichageDonneeGrilleOWK", .L = 640, .H = HauteurBarre, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelChoixAffichage)),
+     .Parent = "PanelDisponibilites", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, QSbsSkinComboBoxChoixAffichage)),
+     .Parent = "PanelChoixAffichage", .Y = 2, .L = 150, .H = 22},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelBtnIndisp)), .Parent = "PanelDisponibilites", .Option = 1},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageDonneeGrilleOWK, BtnIndisponibilites, "BtnIndisp")),
      .Parent = "PanelBtnIndisp", .Y = 2, .L = 24, .H = 24},
@@ -62,7 +66,8 @@ TControl* CreerGrilleZoom(TControlesNommes& f, const TDescriptionControle& d, TW
 }
 const TGenreControle GrilleZoom{&CreerGrilleZoom};
 const TDescriptionControle kGrille[] = {
-    {&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, GrilleOWKRessource)), "PanelAffichageDonneeGrilleOWK", 0, HauteurBarre, 640, 428}};
+    {.Genre = &GrilleZoom, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, GrilleOWKRessource)),
+     .Parent = "PanelAffichageDonneeGrilleOWK", .Y = HauteurBarre, .L = 640, .H = 428}};
 
 // The frame placed: its title band, the message and the grid's panel across
 // its width.

@@ -224,22 +224,26 @@ namespace {
 // The realised hours' week and the remaining volume, each a label and its
 // radio buttons, in the display preferences' box; then Close.
 const TDescriptionControle kSupervisionEcartsT3[] = {
-    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, GB_Options)), nullptr, 9, 8, 392, 262, "SupConstPreferencesDAffichage"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelRealise)), "GB_Options", 12, 22, 370, 16, "EcrParamQuotiteCFACheckBoxRealise"},
+    {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, GB_Options)), .X = 9, .Y = 8,
+     .L = 392, .H = 262, .Legende = "SupConstPreferencesDAffichage"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelRealise)),
+     .Parent = "GB_Options", .X = 12, .Y = 22, .L = 370, .H = 16, .Legende = "EcrParamQuotiteCFACheckBoxRealise"},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemainePrecedente)), .Parent = "GB_Options", .X = 30, .Y = 42, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBSemainePrecedente", .Option = 1},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemaineCourante)), .Parent = "GB_Options", .X = 30, .Y = 64, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBSemaineCourante", .Option = 1},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemaineFiltre)), .Parent = "GB_Options", .X = 30, .Y = 86, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBSemaineFiltre", .Option = 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelVolumeRestant)), "GB_Options", 12, 124, 370, 16, "EcrParamQuotiteCFALabelVolumeRestant"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelVolumeRestant)),
+     .Parent = "GB_Options", .X = 12, .Y = 124, .L = 370, .H = 16, .Legende = "EcrParamQuotiteCFALabelVolumeRestant"},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantTheorique)), .Parent = "GB_Options", .X = 30, .Y = 144, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantTheorique", .Option = 2},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantProgramme)), .Parent = "GB_Options", .X = 30, .Y = 166, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantProgramme", .Option = 2},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantTheoriqueNonProgramme)), .Parent = "GB_Options", .X = 30, .Y = 188, .L = 350,
      .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", .Option = 2},
-    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, BtnFermer)), nullptr, 409 - 75 - 9, 311 - 25 - 8, 75, 25, "SupConstFermer"}};
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, BtnFermer)),
+     .X = 409 - 75 - 9, .Y = 311 - 25 - 8, .L = 75, .H = 25, .Legende = "SupConstFermer"}};
 
 }  // namespace
 

@@ -54,12 +54,16 @@ const TGenreControle OngletsEleves{&genresaffichage::Creer<TQSbsSkinPageControlP
 // into it) and the students' panel with its tab; each control belongs to
 // its parent.
 const TDescriptionControle kFenetreGroupes[] = {
-    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelFenetreGroupes))},
-    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeGroupes)), "PanelFenetreGroupes"},
-    {kPartie, "ListeGroupes", "PanelListeGroupes"},
-    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeEleve)), "PanelFenetreGroupes"},
-    {&OngletsEleves, SansNom(Q_MEMBRE(TFicheListeGroupe, PageCoursNonPlaces)), "PanelListeEleve", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kOnglet, SansNom(Q_MEMBRE(TFicheListeGroupe, TabEleve)), "PageCoursNonPlaces", 0, 0, 0, 0, nullptr, "Etudiants"}};
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheListeGroupe, PanelFenetreGroupes))},
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeGroupes)),
+     .Parent = "PanelFenetreGroupes"},
+    {.Genre = kPartie, .Nom = "ListeGroupes", .Parent = "PanelListeGroupes"},
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeEleve)),
+     .Parent = "PanelFenetreGroupes"},
+    {.Genre = &OngletsEleves, .Nom = SansNom(Q_MEMBRE(TFicheListeGroupe, PageCoursNonPlaces)),
+     .Parent = "PanelListeEleve", .Aligne = alClient},
+    {.Genre = kOnglet, .Nom = SansNom(Q_MEMBRE(TFicheListeGroupe, TabEleve)), .Parent = "PageCoursNonPlaces",
+     .Texte = "Etudiants"}};
 
 }  // namespace
 

@@ -95,8 +95,10 @@ namespace {
 // The annual-base button in its panel, over the list (placed on its band
 // as the list is drawn).
 const TDescriptionControle kBoutonBaseAnnuelle[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, PanelBtnPopup1)), "ListeRessources", 0, 0, 17, 17, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, BtnPopup1)), "PanelBtnPopup1", 1, 1, 15, 15}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, PanelBtnPopup1)),
+     .Parent = "ListeRessources", .L = 17, .H = 17, .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, BtnPopup1)), .Parent = "PanelBtnPopup1",
+     .X = 1, .Y = 1, .L = 15, .H = 15}};
 
 }  // namespace
 
@@ -317,14 +319,16 @@ namespace {
 
 // The overtime columns the summary shows, each a check box, and Close.
 const TDescriptionControle kRecapitulatifAnnuelCFA[] = {
-    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, GB_Options)), nullptr, 9, 8, 392, 118, "SupConstPreferencesDAffichage"},
+    {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, GB_Options)), .X = 9, .Y = 8,
+     .L = 392, .H = 118, .Legende = "SupConstPreferencesDAffichage"},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSS)), .Parent = "GB_Options", .X = 12,
      .Y = 24, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSA)), .Parent = "GB_Options", .X = 12,
      .Y = 52, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHC)), .Parent = "GB_Options", .X = 12,
      .Y = 80, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
-    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, BtnFermer)), nullptr, 409 - 75 - 9, 174 - 25 - 8, 75, 25, "SupConstFermer"}};
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, BtnFermer)),
+     .X = 409 - 75 - 9, .Y = 174 - 25 - 8, .L = 75, .H = 25, .Legende = "SupConstFermer"}};
 
 }  // namespace
 

@@ -41,9 +41,9 @@ constexpr Integer HauteurTitre = 22;
 
 // The frame's size, the title band and the list (both placed on a resize).
 const TDescriptionControle kListeRessource[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 600, 400},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheListeRessource, PanelTitre))},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeRessource, ListeRessources))}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 600, .H = 400},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheListeRessource, PanelTitre))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeRessource, ListeRessources))}};
 
 // The resource's own relation (its row) extracted; its record number (0
 // when not found).
@@ -231,8 +231,9 @@ namespace {
 // The family button's panel and its picture button.
 constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 const TDescriptionControle kBoutonFamille[] = {
-    {kPanneauNu, SansNom("PanneauFamille"), nullptr, 0, 0, LargeurPanelFamille, HauteurPanelFamille},
-    {kBoutonImage, SansNom("BoutonFamille"), "PanneauFamille", 0, 0, TailleBtnFamille, TailleBtnFamille}};
+    {.Genre = kPanneauNu, .Nom = SansNom("PanneauFamille"), .L = LargeurPanelFamille, .H = HauteurPanelFamille},
+    {.Genre = kBoutonImage, .Nom = SansNom("BoutonFamille"), .Parent = "PanneauFamille", .L = TailleBtnFamille,
+     .H = TailleBtnFamille}};
 }  // namespace
 
 std::string TFicheListeRessource::TexteBulleLigne(const std::string& cle, Integer ligne, Byte genre,

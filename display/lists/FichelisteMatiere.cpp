@@ -53,9 +53,9 @@ constexpr Integer HauteurTitre = 22;
 
 // The frame's size, the title band and the list (both placed on a resize).
 const TDescriptionControle kListeMatieres[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 600, 400},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFichelisteMatiere, PanelTitreMatieres))},
-    {kListe, SansNom(Q_MEMBRE(TFichelisteMatiere, ListeMatieres))}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 600, .H = 400},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFichelisteMatiere, PanelTitreMatieres))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFichelisteMatiere, ListeMatieres))}};
 // The subjects' list order (listed, extracted, then by name).
 constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
 

@@ -44,12 +44,14 @@ constexpr Integer HauteurCombos = 21;
 // The title band, the filter's kind and resource, the list (placed on a
 // resize).
 const TDescriptionControle kListeEleves[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
+    {.Genre = kFiche, .Nom = nullptr, .L = 460, .H = 400},
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheListeEtudiants, PanelTitreEleves)), .L = 460,
      .H = HauteurTitre},
-    {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxGenreRessource)), nullptr, 0, HautCombos, 113, HauteurCombos},
-    {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxRessources)), nullptr, 120, HautCombos, 321, HauteurCombos},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeEtudiants, ListeEleves))}};
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxGenreRessource)), .Y = HautCombos,
+     .L = 113, .H = HauteurCombos},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxRessources)), .X = 120, .Y = HautCombos,
+     .L = 321, .H = HauteurCombos},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeEtudiants, ListeEleves))}};
 
 // The list's top, below the combos.
 constexpr Integer HautListe = HauteurTitre + HauteurCombos + 12;

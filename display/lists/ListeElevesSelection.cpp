@@ -48,9 +48,10 @@ constexpr Byte ListeCatalogueEleves = 12;
 // The frame's size, its panel (moved into the tab it is attached to) and
 // the list filling it.
 const TDescriptionControle kListeElevesSelection[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeElevesSelection, PanelElevesSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeElevesSelection, ListeElevesSelection)), "PanelElevesSelection", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 460, .H = 400},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeElevesSelection, PanelElevesSelection)), .Aligne = alClient},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeElevesSelection, ListeElevesSelection)),
+     .Parent = "PanelElevesSelection", .Aligne = alClient}};
 
 struct TColonneSelection {
   const char* cle;

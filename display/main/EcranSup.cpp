@@ -48,11 +48,12 @@ constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
 // The window, the tab strip along the top, the container filling the rest
 // with the display panel and the period selector.
 const TDescriptionControle kEcranPrincipal[] = {
-    {kFiche, {}, nullptr, 0, 0, 1024, 740},
-    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TEcranPrincipal, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
-    {kPanneauSkin, SansNom(Q_MEMBRE(TEcranPrincipal, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TEcranPrincipal, SkinPanelArrondi)), "PanelContainer"},
-    {kObjetDomaine, SansNom(Q_MEMBRE(TEcranPrincipal, ObjetDomaine)), "PanelContainer"}};
+    {.Genre = kFiche, .L = 1024, .H = 740},
+    {.Genre = kOngletsEtAffichages, .Nom = SansNom(Q_MEMBRE(TEcranPrincipal, ControleOnglets)), .Aligne = alTop},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TEcranPrincipal, PanelContainer)), .Aligne = alClient},
+    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TEcranPrincipal, SkinPanelArrondi)),
+     .Parent = "PanelContainer"},
+    {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TEcranPrincipal, ObjetDomaine)), .Parent = "PanelContainer"}};
 
 }  // namespace
 

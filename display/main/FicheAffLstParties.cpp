@@ -44,11 +44,14 @@ TColor CouleurPartitionDe(Cardinal partie) {
 // The title band, the message without a student and the parts' list in its
 // panel (placed on a resize), all in a bare panel.
 const TDescriptionControle kParties[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelPartie)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelDiplomeEleve)), "PanelPartie", 0, 0, 400, 22},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffLstParties, LabelCommentaire)), "PanelPartie"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelListePartie)), "PanelPartie", 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffLstParties, ListePartie)), "PanelListePartie", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelPartie)), .Option = 3},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelDiplomeEleve)), .Parent = "PanelPartie",
+     .L = 400, .H = 22},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, LabelCommentaire)), .Parent = "PanelPartie"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelListePartie)), .Parent = "PanelPartie",
+     .Option = 3},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, ListePartie)), .Parent = "PanelListePartie",
+     .Aligne = alClient}};
 
 // On a resize: the bare panel over the whole frame; in it (its outer size)
 // the title band (which keeps its place and height) as wide and the message

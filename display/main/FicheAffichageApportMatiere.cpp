@@ -82,16 +82,23 @@ TEnsembleNumeros Proprietaires() {
 // has its configuration button, its switch, the panel of the list, the
 // course creation button and the two pencils (all placed on a resize).
 const TDescriptionControle kApportsMatiereTitre[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, LabelMessageAucuneSelection))},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, TitreApportMatiere)), nullptr, 0, 0, 700, 22}};
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, TitreApportMatiere)), .L = 700,
+     .H = 22}};
 const TDescriptionControle kApportsMatiere[] = {
-    {kCase, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, CheckBoxUECompatible)), "TitreApportMatiere", 300, 2, 300, 18, "EcrAffApportMatiereUECompatible"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, PanelAffichageApportMatiere)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, ListeApportMatiere)), "PanelAffichageApportMatiere"},
-    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCreationCours)), "PanelAffichageApportMatiere", 0, 0, 280, HauteurBoutonCreation,
-     "EcrAffApportMatiereCreerCours"},
-    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonPeriode)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
-    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonCoche)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, CheckBoxUECompatible)),
+     .Parent = "TitreApportMatiere", .X = 300, .Y = 2, .L = 300, .H = 18, .Legende = "EcrAffApportMatiereUECompatible"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, PanelAffichageApportMatiere)),
+     .Option = 3},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, ListeApportMatiere)),
+     .Parent = "PanelAffichageApportMatiere"},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCreationCours)),
+     .Parent = "PanelAffichageApportMatiere", .L = 280, .H = HauteurBoutonCreation,
+     .Legende = "EcrAffApportMatiereCreerCours"},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonPeriode)),
+     .Parent = "PanelAffichageApportMatiere", .L = 18, .H = 18, .Texte = "..."},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonCoche)),
+     .Parent = "PanelAffichageApportMatiere", .L = 18, .H = 18, .Texte = "..."}};
 
 }  // namespace
 

@@ -29,10 +29,11 @@ constexpr Byte ListeMatieres = 1;
 // The title band, the message without a subject and the constraints' list
 // (placed on a resize).
 const TDescriptionControle kContraintesMatiere[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, TitreListeContraintesMatiere)), nullptr, 0, 0, 400, 22,
-     "EcrAffContraintesMatiereIncompatiblesMemeJournee"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0, "EcrAffContraintesMatiereAucuneSelection"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, ListeContraintesMatiere))}};
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, TitreListeContraintesMatiere)),
+     .L = 400, .H = 22, .Legende = "EcrAffContraintesMatiereIncompatiblesMemeJournee"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, LabelMessageAucuneSelection)),
+     .Legende = "EcrAffContraintesMatiereAucuneSelection"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, ListeContraintesMatiere))}};
 
 const TypeTableIndices& SelectionMatieres() { return InfosListes[ListeMatieres].Selection; }
 

@@ -24,17 +24,25 @@ TFicheRechercherBase* ouverte = nullptr;
 // The automatic lock's state, the name sought and the folder with its
 // change button, Search and Stop, the results' list and their count.
 const TDescriptionControle kRechercherBase[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheRechercherBase, PanelverrouillageAuto)), nullptr, 8, 4, 544, 20, "EcrRechercheBaseVerrouillageAutoInactif"},
-    {kLibelle, {}, nullptr, 12, 34, 80, 16, "SupConstNom", " :"},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheRechercherBase, EditNom)), nullptr, 96, 30, 300, 21, "EcrRechercherBaseComboRech1"},
-    {kLibelle, {}, nullptr, 12, 62, 80, 16, "SupConstDans"},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheRechercherBase, EditPath)), nullptr, 96, 58, 300, 21},
-    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, BtnModifier)), nullptr, 402, 56, 30, 25, nullptr, "..."},
-    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, Rechercher)), nullptr, 450, 28, 100, 25, "EcrRechercherBase"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, Arreter)), nullptr, 450, 56, 100, 25, "EcrRechercherBaseArreter"},
-    {kLibelle, {}, nullptr, 12, 90, 300, 16, "EcrRechercherBaseResultats"},
-    {kVueListe, SansNom(Q_MEMBRE(TFicheRechercherBase, ListeRecherche)), nullptr, 8, 108, 544, 220},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheRechercherBase, PanelTrouve)), nullptr, 12, 336, 536, 16, nullptr, ""}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, PanelverrouillageAuto)), .X = 8, .Y = 4,
+     .L = 544, .H = 20, .Legende = "EcrRechercheBaseVerrouillageAutoInactif"},
+    {.Genre = kLibelle, .X = 12, .Y = 34, .L = 80, .H = 16, .Legende = "SupConstNom", .Texte = " :"},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, EditNom)), .X = 96, .Y = 30, .L = 300,
+     .H = 21, .Legende = "EcrRechercherBaseComboRech1"},
+    {.Genre = kLibelle, .X = 12, .Y = 62, .L = 80, .H = 16, .Legende = "SupConstDans"},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, EditPath)), .X = 96, .Y = 58, .L = 300,
+     .H = 21},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, BtnModifier)), .X = 402, .Y = 56, .L = 30,
+     .H = 25, .Texte = "..."},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, Rechercher)), .X = 450, .Y = 28, .L = 100,
+     .H = 25, .Legende = "EcrRechercherBase"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, Arreter)), .X = 450, .Y = 56, .L = 100, .H = 25,
+     .Legende = "EcrRechercherBaseArreter"},
+    {.Genre = kLibelle, .X = 12, .Y = 90, .L = 300, .H = 16, .Legende = "EcrRechercherBaseResultats"},
+    {.Genre = kVueListe, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, ListeRecherche)), .X = 8, .Y = 108, .L = 544,
+     .H = 220},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, PanelTrouve)), .X = 12, .Y = 336, .L = 536,
+     .H = 16, .Texte = ""}};
 
 }  // namespace
 

@@ -25,16 +25,22 @@ constexpr Integer TailleMinimaleCoche = 4;
 // The page's own size, the box: the switch and its eye, its two explanations, the groups' list
 // and the note under it. The captions are FormCreate's.
 const TDescriptionControle kReductionListe[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 460, 420},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheReductionListe, panelbouton)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kGroupe, SansNom(Q_MEMBRE(TFicheReductionListe, GBReductionListe)), "panelbouton", 8, 8, 440, 400},
-    {kCase, SansNom(Q_MEMBRE(TFicheReductionListe, CBRessourcesVisualisables)), "GBReductionListe", 12, 24, 300, 18},
-    {kImage, SansNom(Q_MEMBRE(TFicheReductionListe, ImageOeil)), "GBReductionListe", 320, 22, 22, 22},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage)), "GBReductionListe", 12, 52, 416},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage2)), "GBReductionListe", 12, 70, 416},
-    {kListe, SansNom(Q_MEMBRE(TFicheReductionListe, ListeGroupesUtilisateurs)), "GBReductionListe", 12, 96, LargeurColonneCoche + LargeurColonneNom + 24,
-     260},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelAffichagePersonnalise)), "GBReductionListe", 12, 364, 416}};
+    {.Genre = kFiche, .Nom = nullptr, .L = 460, .H = 420},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, panelbouton)), .Aligne = alClient},
+    {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, GBReductionListe)), .Parent = "panelbouton",
+     .X = 8, .Y = 8, .L = 440, .H = 400},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, CBRessourcesVisualisables)),
+     .Parent = "GBReductionListe", .X = 12, .Y = 24, .L = 300, .H = 18},
+    {.Genre = kImage, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, ImageOeil)), .Parent = "GBReductionListe",
+     .X = 320, .Y = 22, .L = 22, .H = 22},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage)),
+     .Parent = "GBReductionListe", .X = 12, .Y = 52, .L = 416},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage2)),
+     .Parent = "GBReductionListe", .X = 12, .Y = 70, .L = 416},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, ListeGroupesUtilisateurs)),
+     .Parent = "GBReductionListe", .X = 12, .Y = 96, .L = LargeurColonneCoche + LargeurColonneNom + 24, .H = 260},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheReductionListe, LabelAffichagePersonnalise)),
+     .Parent = "GBReductionListe", .X = 12, .Y = 364, .L = 416}};
 
 }  // namespace
 

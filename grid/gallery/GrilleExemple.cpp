@@ -56,8 +56,8 @@ const TGenreControle GrilleExemple{[](TControlesNommes& f, const TDescriptionCon
 constexpr TGenre kGrilleExemple = &GrilleExemple;
 
 // The form and the grid that fills it.
-const TDescriptionControle kExemple[] = {{kFiche, {}, nullptr, 0, 0, 360, 230},
-                                         {kGrilleExemple, SansNom("Grille"), nullptr, 0, 0, 360, 230}};
+const TDescriptionControle kExemple[] = {{.Genre = kFiche, .L = 360, .H = 230},
+                                         {.Genre = kGrilleExemple, .Nom = SansNom("Grille"), .L = 360, .H = 230}};
 
 }  // namespace
 

@@ -110,8 +110,9 @@ const TDescriptionControle kControlesAdresse[] = {
 const TDescriptionControle kControlesEmploi[] = {
     // Tall enough for the note's check box under the three modes: its
     // lines stand in its client area (110 high), under its caption.
-    {kGroupe, SansNom(Q_MEMBRE(TFicheEmailEmploi, GroupBox)), nullptr, 8, 6, 589, 143},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelDestinataire)), "GroupBox", 10, 6, 110, 15},
+    {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheEmailEmploi, GroupBox)), .X = 8, .Y = 6, .L = 589, .H = 143},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelDestinataire)), .Parent = "GroupBox", .X = 10,
+     .Y = 6, .L = 110, .H = 15},
     {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, PanelEleve)),
      .Parent = "GroupBox", .X = 120, .Y = 2, .L = 100, .H = 24, .Option = 3},
     {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, PanelProfesseur)),
@@ -129,7 +130,8 @@ const TDescriptionControle kControlesEmploi[] = {
      .Parent = "PanelProfesseur", .X = 126, .Y = 5, .L = 34, .H = 15},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, CBDestAutres)),
      .Parent = "PanelAutres", .Y = 4, .L = 128, .H = 17},
-    {kBouton, SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnAutres)), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnAutres)), .Parent = "PanelAutres", .X = 130,
+     .L = 22, .H = 25, .Texte = "...", .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, LabelAutreAucun)),
      .Parent = "PanelAutres", .X = 156, .Y = 5, .L = 42, .H = 15},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, RBMailer)), .Parent = "GroupBox",

@@ -19,11 +19,10 @@ constexpr Integer LargeurCadre = 560;
 
 // The panel, and in it the period 5 pixels inside the frame's width.
 const TDescriptionControle kControlesDomaine[] = {
-    {kFiche, nullptr, nullptr, 0, 0, LargeurCadre, 70},
-    {kPanneau, SansNom(Q_MEMBRE(TFrameImpDomaine, PanelDomaine)), nullptr, 0, 0, 0, 0, nullptr, nullptr,
-     0, alClient},
-    {kObjetDomaine, SansNom(Q_MEMBRE(TFrameImpDomaine, DomaineImp)), "PanelDomaine", 5, 5,
-     LargeurCadre - 10, 60},
+    {.Genre = kFiche, .Nom = nullptr, .L = LargeurCadre, .H = 70},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpDomaine, PanelDomaine)), .Aligne = alClient},
+    {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFrameImpDomaine, DomaineImp)), .Parent = "PanelDomaine", .X = 5,
+     .Y = 5, .L = LargeurCadre - 10, .H = 60},
 };
 } // namespace
 

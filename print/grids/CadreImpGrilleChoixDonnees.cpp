@@ -127,15 +127,23 @@ namespace {
 // The three choices (the selection, the extraction, everything) with their
 // counts, and the two counts of the kinds with parts.
 const TDescriptionControle kControlesChoixDonnees[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 330, 90},
-    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonSelection)), nullptr, 5, 5, 100, 17},
-    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonExtraction)), nullptr, 5, 27, 100, 17},
-    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonTout)), nullptr, 5, 49, 100, 17},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbSelections)), nullptr, 110, 6, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbExtractions)), nullptr, 110, 28, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbTout)), nullptr, 110, 50, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreDiplomeOuRegroupement)), nullptr, 170, 50, 150, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreComposanteOuParties)), nullptr, 170, 68, 150, 16, nullptr, nullptr, 1},
+    {.Genre = kFiche, .Nom = nullptr, .L = 330, .H = 90},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonSelection)), .X = 5, .Y = 5,
+     .L = 100, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonExtraction)), .X = 5, .Y = 27,
+     .L = 100, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonTout)), .X = 5, .Y = 49,
+     .L = 100, .H = 17},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbSelections)), .X = 110, .Y = 6,
+     .L = 50, .H = 16, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbExtractions)), .X = 110, .Y = 28,
+     .L = 50, .H = 16, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbTout)), .X = 110, .Y = 50, .L = 50,
+     .H = 16, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreDiplomeOuRegroupement)),
+     .X = 170, .Y = 50, .L = 150, .H = 16, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreComposanteOuParties)),
+     .X = 170, .Y = 68, .L = 150, .H = 16, .Option = 1},
 };
 
 }  // namespace

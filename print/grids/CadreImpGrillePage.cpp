@@ -35,11 +35,12 @@ const TGenreControle MemoPied{&CreerMemoPied};
 // The margins' group (each side's label and read-only entry), the header's
 // boxes, the footer's label and memo; each control belongs to its parent.
 const TDescriptionControle kControlesPage[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 420, 253},
-    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelFond)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {.Genre = kFiche, .Nom = nullptr, .L = 420, .H = 253},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelFond)), .Option = 3, .Aligne = alClient},
     // Each group 33 pixels higher than its last line's bottom: its lines
     // stand in its client area, below its caption.
-    {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxMarges)), "PanelFond", 5, 5, 150, 128},
+    {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxMarges)), .Parent = "PanelFond", .X = 5,
+     .Y = 5, .L = 150, .H = 128},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelMargeHaut)), .Parent = "GroupBoxMarges",
      .X = 8, .Y = 5, .L = 45, .H = 16, .Option = 1},
     {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeHaut)), .Parent = "GroupBoxMarges",
@@ -56,14 +57,22 @@ const TDescriptionControle kControlesPage[] = {
      .X = 8, .Y = 77, .L = 45, .H = 16, .Option = 1},
     {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeDroite)), .Parent = "GroupBoxMarges",
      .X = 56, .Y = 74, .L = 40, .H = 21},
-    {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxEntete)), "PanelFond", 160, 5, 255, 128},
-    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteDate)), "GroupBoxEntete", 10, 4, 235, 17},
-    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEntetePage)), "GroupBoxEntete", 10, 28, 235, 17},
-    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteBase)), "GroupBoxEntete", 10, 52, 235, 17},
-    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteEtab)), "GroupBoxEntete", 10, 76, 235, 17},
-    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelPiedDePage)), "PanelFond", 5, 137, 410, 112, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelPiedDePage)), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
-    {&MemoPied, SansNom(Q_MEMBRE(TFrameImpGrillePage, QSMemoPied)), "PanelPiedDePage", 0, 18, 410, 92},
+    {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxEntete)), .Parent = "PanelFond", .X = 160,
+     .Y = 5, .L = 255, .H = 128},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteDate)), .Parent = "GroupBoxEntete",
+     .X = 10, .Y = 4, .L = 235, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEntetePage)), .Parent = "GroupBoxEntete",
+     .X = 10, .Y = 28, .L = 235, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteBase)), .Parent = "GroupBoxEntete",
+     .X = 10, .Y = 52, .L = 235, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteEtab)), .Parent = "GroupBoxEntete",
+     .X = 10, .Y = 76, .L = 235, .H = 17},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelPiedDePage)), .Parent = "PanelFond", .X = 5,
+     .Y = 137, .L = 410, .H = 112, .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelPiedDePage)), .Parent = "PanelPiedDePage",
+     .L = 400, .H = 16, .Option = 1},
+    {.Genre = &MemoPied, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, QSMemoPied)), .Parent = "PanelPiedDePage",
+     .Y = 18, .L = 410, .H = 92},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ Integer ConstruireGroupesPresentation(TControlesNommes& controles, const char* p
                                       std::span<const TGroupePresentation> groupes, Integer haut) {
   for (const TGroupePresentation& g : groupes) {
     const Integer hauteur = controles.Partie(g.Partie)->Height() + 35;
-    const TDescriptionControle lignes[] = {{kGroupe, g.Groupe, parent, 4, haut, 470, hauteur, g.Cle},
+    const TDescriptionControle lignes[] = {{.Genre = kGroupe, .Nom = g.Groupe, .Parent = parent, .X = 4, .Y = haut, .L = 470, .H = hauteur, .Legende = g.Cle},
                                            LignePartie(g.Partie, g.Groupe)};
     controles.Construire(lignes);
     haut += hauteur + 4;

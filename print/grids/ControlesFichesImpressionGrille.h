@@ -64,7 +64,7 @@ enum TCadreImpression : Byte {
 // The line of an option frame filling or aligned in its parent.
 constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, TNomControle nom, const char* parent,
                                           TAlign aligne = alNone, Cardinal si = 0) {
-  return {kCadre, nom, parent, 0, 0, 0, 0, nullptr, nullptr, cadre, aligne, si};
+  return {.Genre = kCadre, .Nom = nom, .Parent = parent, .Option = cadre, .Aligne = aligne, .Si = si};
 }
 
 // ---- The parts outside the tabs ----

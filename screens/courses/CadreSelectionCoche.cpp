@@ -45,14 +45,22 @@ void TCadreSelectionCoche::ConstruireCadre(TQSSkinFormArrondie* fiche, const TMe
   // sort band.
   const Integer largeur = fiche->ClientWidth();
   const TDescriptionControle lignes[] = {
-      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelTri)), nullptr, 0, 0, largeur, m.HauteurBandeau, nullptr, nullptr, 3, alTop},
-      {kLibelle, SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelMenu)), "PanelTri", 22, m.HautLibelles, 70, 16, "EcrSelecTriPar", nullptr, 4},
-      {kLibelle, SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelTri)), "PanelTri", 95, m.HautLibelles, m.LargeurTri, 16},
-      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelBoutons)), nullptr, 0, 0, largeur, m.HauteurBoutons, nullptr, nullptr, 3, alBottom},
-      {kBoutonADisposer, SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonAnnuler)), "PanelBoutons", 0, 0, 0, 0, "SupConstFermer"},
-      {kBoutonADisposer, SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonValider)), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
-      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelEntete)), nullptr, 0, 0, largeur, m.HauteurEntete, nullptr, nullptr, 3},
-      {kCase, SansNom(Q_MEMBRE(TCadreSelectionCoche, CheckBoxExtrait)), "PanelEntete", 6, 2, m.LargeurExtrait, 18, "EcrSelecUniquementExtraits"},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelTri)), .L = largeur,
+       .H = m.HauteurBandeau, .Option = 3, .Aligne = alTop},
+      {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelMenu)), .Parent = "PanelTri", .X = 22,
+       .Y = m.HautLibelles, .L = 70, .H = 16, .Legende = "EcrSelecTriPar", .Option = 4},
+      {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelTri)), .Parent = "PanelTri", .X = 95,
+       .Y = m.HautLibelles, .L = m.LargeurTri, .H = 16},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelBoutons)), .L = largeur,
+       .H = m.HauteurBoutons, .Option = 3, .Aligne = alBottom},
+      {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonAnnuler)),
+       .Parent = "PanelBoutons", .Legende = "SupConstFermer"},
+      {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonValider)),
+       .Parent = "PanelBoutons", .Legende = "SupConstValider"},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelEntete)), .L = largeur,
+       .H = m.HauteurEntete, .Option = 3},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TCadreSelectionCoche, CheckBoxExtrait)), .Parent = "PanelEntete",
+       .X = 6, .Y = 2, .L = m.LargeurExtrait, .H = 18, .Legende = "EcrSelecUniquementExtraits"},
   };
   TControlesNommes controles(fiche, TControlesNommes::TPropriete::Parent);
   controles.Construire(lignes);

@@ -69,16 +69,26 @@ constexpr Byte OptionSalle = 1, OptionPonderee = 2, OptionTotale = 4, OptionAppo
 // the code puts in a heading cell. The code lays them out as the frame is
 // sized.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelCoursRessource)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, TitreCoursRessource)), "PanelCoursRessource", 0, 0, 700, HauteurTitre},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelDu)), "TitreCoursRessource", 0, 0, 0, 0, "SupConstDu"},
-    {kComboADisposer, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateDebut)), "TitreCoursRessource"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelAu)), "TitreCoursRessource", 0, 0, 0, 0, "SupConstAu"},
-    {kComboADisposer, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateFin)), "TitreCoursRessource"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ListeCoursRessource)), "PanelCoursRessource"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelMessageAucuneSelection)), "PanelCoursRessource"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelBtnPopup)), "PanelCoursRessource", 0, 0, 18, 18, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, BtnPopup)), "PanelBtnPopup", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelCoursRessource)), .Option = 3,
+     .Aligne = alClient},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, TitreCoursRessource)),
+     .Parent = "PanelCoursRessource", .L = 700, .H = HauteurTitre},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelDu)),
+     .Parent = "TitreCoursRessource", .Legende = "SupConstDu"},
+    {.Genre = kComboADisposer, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateDebut)),
+     .Parent = "TitreCoursRessource"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelAu)),
+     .Parent = "TitreCoursRessource", .Legende = "SupConstAu"},
+    {.Genre = kComboADisposer, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateFin)),
+     .Parent = "TitreCoursRessource"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ListeCoursRessource)),
+     .Parent = "PanelCoursRessource"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelMessageAucuneSelection)),
+     .Parent = "PanelCoursRessource"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelBtnPopup)),
+     .Parent = "PanelCoursRessource", .L = 18, .H = 18, .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, BtnPopup)),
+     .Parent = "PanelBtnPopup", .Aligne = alClient},
 };
 // The lines up to the title, whose configuration button the code makes
 // before the rest.

@@ -31,13 +31,16 @@ TDateTime PremiereDateOuverte() { return ParametresBase() ? ParametresBase()->Pr
 // What is extracted at the date (the mode's caption), the date, the buttons.
 constexpr Cardinal kSiCours = 1, kSiRessources = 2;
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireCoursJours", nullptr, 0, alNone,
-     kSiCours},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireRessourcesJours", nullptr, 0, alNone,
-     kSiRessources},
-    {kSaisieDate, SansNom(Q_MEMBRE(TFicheCoursDuJour, SaisieDateDuJour)), nullptr, 16, 38, 120, 21},
-    {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnValider)), nullptr, 114, 80, 100, 26, "SupConstValider1"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnAnnule)), nullptr, 222, 80, 100, 26, "SupConstAnnuler1"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), .X = 16, .Y = 14, .L = 300, .H = 15,
+     .Legende = "EcrCrsJrExtraireCoursJours", .Si = kSiCours},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), .X = 16, .Y = 14, .L = 300, .H = 15,
+     .Legende = "EcrCrsJrExtraireRessourcesJours", .Si = kSiRessources},
+    {.Genre = kSaisieDate, .Nom = SansNom(Q_MEMBRE(TFicheCoursDuJour, SaisieDateDuJour)), .X = 16, .Y = 38, .L = 120,
+     .H = 21},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnValider)), .X = 114, .Y = 80, .L = 100, .H = 26,
+     .Legende = "SupConstValider1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnAnnule)), .X = 222, .Y = 80, .L = 100, .H = 26,
+     .Legende = "SupConstAnnuler1"},
 };
 
 }  // namespace

@@ -88,32 +88,47 @@ Integer LargeurTexte(TControl* c) {
 // the memo, the resources' group, the time constraints' group with its
 // grid and brushes; the week rows; the buttons.
 const TDescriptionControle kExemplaires[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelNombre)), nullptr, 15, 14, 230, 17, "EcrCreatNombreExemplaires"},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxExemplaire)), nullptr, 250, 10, 60, 22, nullptr, nullptr, csDropDownList},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelNombre)), .X = 15, .Y = 14, .L = 230, .H = 17,
+     .Legende = "EcrCreatNombreExemplaires"},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, ComboBoxExemplaire)), .X = 250, .Y = 10, .L = 60,
+     .H = 22, .Option = csDropDownList},
 };
 
 const TDescriptionControle kCaracteristiques[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBCaracteristique)), nullptr, 10, Haut, 330, 220, "SupConstCaracteristiques"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelDuree)), "GBCaracteristique", 10, 24, 110, 17, "SupConstDurée_:4"},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxDuree)), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr, csDropDownList},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelTypologie)), "GBCaracteristique", 10, 52, 110, 17, "EcrCreatTypologie"},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxType)), "GBCaracteristique", 125, 48, 160, 22, nullptr, nullptr, csDropDownList},
-    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesType)), "GBCaracteristique", 290, 48, 28, 22, nullptr, "..."},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelPonderation)), "GBCaracteristique", 10, 80, 110, 17, "SupConstPondération_:4"},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxPonderation)), "GBCaracteristique", 125, 76, 160, 22, nullptr, nullptr,
-     csOwnerDrawFixed},
-    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesPonderation)), "GBCaracteristique", 290, 76, 28, 22, nullptr, "..."},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelEffectif)), "GBCaracteristique", 10, 108, 110, 17, "EcrCreatEffectif"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectif)), "GBCaracteristique", 125, 105, 60, 20, nullptr, "-"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelEffectifCalcule)), "GBCaracteristique", 10, 136, 110, 17, "SupColonEffCalculeLong", " :"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectifCalcule)), "GBCaracteristique", 125, 133, 60, 20, nullptr, "-"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, GBCaracteristique)), .X = 10, .Y = Haut, .L = 330,
+     .H = 220, .Legende = "SupConstCaracteristiques"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelDuree)), .Parent = "GBCaracteristique", .X = 10,
+     .Y = 24, .L = 110, .H = 17, .Legende = "SupConstDurée_:4"},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, ComboBoxDuree)), .Parent = "GBCaracteristique",
+     .X = 125, .Y = 20, .L = 100, .H = 22, .Option = csDropDownList},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelTypologie)), .Parent = "GBCaracteristique",
+     .X = 10, .Y = 52, .L = 110, .H = 17, .Legende = "EcrCreatTypologie"},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, ComboBoxType)), .Parent = "GBCaracteristique",
+     .X = 125, .Y = 48, .L = 160, .H = 22, .Option = csDropDownList},
+    {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnAccesType)), .Parent = "GBCaracteristique",
+     .X = 290, .Y = 48, .L = 28, .H = 22, .Texte = "..."},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelPonderation)), .Parent = "GBCaracteristique",
+     .X = 10, .Y = 80, .L = 110, .H = 17, .Legende = "SupConstPondération_:4"},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, ComboBoxPonderation)),
+     .Parent = "GBCaracteristique", .X = 125, .Y = 76, .L = 160, .H = 22, .Option = csOwnerDrawFixed},
+    {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnAccesPonderation)),
+     .Parent = "GBCaracteristique", .X = 290, .Y = 76, .L = 28, .H = 22, .Texte = "..."},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelEffectif)), .Parent = "GBCaracteristique",
+     .X = 10, .Y = 108, .L = 110, .H = 17, .Legende = "EcrCreatEffectif"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheCreation, PanelEffectif)), .Parent = "GBCaracteristique",
+     .X = 125, .Y = 105, .L = 60, .H = 20, .Texte = "-"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelEffectifCalcule)), .Parent = "GBCaracteristique",
+     .X = 10, .Y = 136, .L = 110, .H = 17, .Legende = "SupColonEffCalculeLong", .Texte = " :"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheCreation, PanelEffectifCalcule)), .Parent = "GBCaracteristique",
+     .X = 125, .Y = 133, .L = 60, .H = 20, .Texte = "-"},
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, LabelSite)),
      .Parent = "GBCaracteristique", .X = 10, .Y = 164, .L = 110, .H = 17, .Legende = "EcrCreatSite"},
     {.Genre = kComboSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, ComboBoxSite)),
      .Parent = "GBCaracteristique", .X = 125, .Y = 160, .L = 160, .H = 22, .Option = csOwnerDrawFixed},
     {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, BtnAccesSite)),
      .Parent = "GBCaracteristique", .X = 290, .Y = 160, .L = 28, .H = 22, .Texte = "..."},
-    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxNonPlacable)), "GBCaracteristique", 10, 192, 150, 17, "SupConstNon_plaçable3"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheCreation, CheckBoxNonPlacable)), .Parent = "GBCaracteristique",
+     .X = 10, .Y = 192, .L = 150, .H = 17, .Legende = "SupConstNon_plaçable3"},
 };
 
 constexpr Integer LargeurPlacement = 330;
@@ -131,14 +146,17 @@ const TDescriptionControle kPlacement[] = {
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, CheckBoxCumulables)),
      .Parent = "GBPlacement", .X = 175, .Y = 64, .L = 150, .H = 17, .Legende = "SupConstSéances_cumulables3"},
     // The help page of the placement properties, at the group's right.
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnAideProprietesPlacement)), "GBPlacement", LargeurPlacement - 24, 18, 18, 18},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnAideProprietesPlacement)),
+     .Parent = "GBPlacement", .X = LargeurPlacement - 24, .Y = 18, .L = 18, .H = 18},
 };
 
 // The access button follows the personalised choice once sized to its
 // caption (CreerProtection).
 const TDescriptionControle kProtection[] = {
-    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxProtection)), nullptr, 15, Haut + 326, 150, 17, "SupConstCours_protégé4"},
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, PanelAccesLimite)), nullptr, 10, Haut + 346, 330, 50},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheCreation, CheckBoxProtection)), .X = 15, .Y = Haut + 326, .L = 150,
+     .H = 17, .Legende = "SupConstCours_protégé4"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, PanelAccesLimite)), .X = 10, .Y = Haut + 346,
+     .L = 330, .H = 50},
     {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, RBUtilisateurGroupe)),
      .Parent = "PanelAccesLimite", .X = 10, .Y = 8, .L = 300, .H = 17, .Legende = "EcrCreatUtilisateurGroupe"},
     {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, RBPersonnalise)),
@@ -146,25 +164,32 @@ const TDescriptionControle kProtection[] = {
 };
 
 const TDescriptionControle kLignesMemo[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, LabelMemo)), nullptr, 350, Haut + 226, 400, 170, "EcrCreatMemo"},
-    {kMemoSimple, SansNom(Q_MEMBRE(TFicheCreation, MemoTexte)), "LabelMemo", 8, 18, 384, 144},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelMemo)), .X = 350, .Y = Haut + 226, .L = 400,
+     .H = 170, .Legende = "EcrCreatMemo"},
+    {.Genre = kMemoSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, MemoTexte)), .Parent = "LabelMemo", .X = 8, .Y = 18,
+     .L = 384, .H = 144},
 };
 
 const TDescriptionControle kRessources[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBRessources)), nullptr, 760, Haut, 230, 396, "SupConstMatièreEtRessources"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, GBRessources)), .X = 760, .Y = Haut, .L = 230,
+     .H = 396, .Legende = "SupConstMatièreEtRessources"},
 };
 
 const TDescriptionControle kContraintes[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBIndisponibilites)), nullptr, 350, Haut, 400, 220, "EcrCreatContraintesHoraires"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheCreation, GBIndisponibilites)), .X = 350, .Y = Haut,
+     .L = 400, .H = 220, .Legende = "EcrCreatContraintesHoraires"},
 };
 
 const TDescriptionControle kLignesSemaines[] = {
-    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheCreation, DomaineCreation)), nullptr, 10, 40, Largeur - 20, 100},
+    {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheCreation, DomaineCreation)), .X = 10, .Y = 40,
+     .L = Largeur - 20, .H = 100},
 };
 
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnAnnuler)), nullptr, Largeur - 250, Haut + 406, 110, 26, "SupConstAnnuler"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnCreer)), nullptr, Largeur - 125, Haut + 406, 110, 26, "EcrCreatCreer"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnAnnuler)), .X = Largeur - 250, .Y = Haut + 406,
+     .L = 110, .H = 26, .Legende = "SupConstAnnuler"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnCreer)), .X = Largeur - 125, .Y = Haut + 406,
+     .L = 110, .H = 26, .Legende = "EcrCreatCreer"},
 };
 
 // The record at a position (from 0) of a list read from a table's index.

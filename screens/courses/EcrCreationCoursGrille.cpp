@@ -43,11 +43,16 @@ void TFicheCreation::CreerGrille() {
   // each a button and its caption.
   const Integer largeur = GBIndisponibilites->Width() - 20, hauteur = GBIndisponibilites->Height() - HautGrille - 8;
   const TDescriptionControle lignes[] = {
-      {kDessin, SansNom(Q_MEMBRE(TFicheCreation, GrilleCreation)), "GBIndisponibilites", 10, HautGrille, largeur, hauteur},
-      {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnIndisponibilites)), "GBIndisponibilites", 10, 18, 17, 17},
-      {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelDisponibilites)), "GBIndisponibilites", 32, 19, 150, 16, "SupConstIndisponibilités2"},
-      {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnVoeux)), "GBIndisponibilites", 200, 18, 17, 17},
-      {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelVoeux)), "GBIndisponibilites", 222, 19, 150, 16, "SupConstVoeux1"},
+      {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheCreation, GrilleCreation)), .Parent = "GBIndisponibilites",
+       .X = 10, .Y = HautGrille, .L = largeur, .H = hauteur},
+      {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnIndisponibilites)),
+       .Parent = "GBIndisponibilites", .X = 10, .Y = 18, .L = 17, .H = 17},
+      {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelDisponibilites)),
+       .Parent = "GBIndisponibilites", .X = 32, .Y = 19, .L = 150, .H = 16, .Legende = "SupConstIndisponibilités2"},
+      {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheCreation, BtnVoeux)), .Parent = "GBIndisponibilites",
+       .X = 200, .Y = 18, .L = 17, .H = 17},
+      {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreation, LabelVoeux)), .Parent = "GBIndisponibilites",
+       .X = 222, .Y = 19, .L = 150, .H = 16, .Legende = "SupConstVoeux1"},
   };
   controles_.Construire(lignes);
   GrilleCreation->OnPaint = [this](TObject*) { DessinerGrille(); };

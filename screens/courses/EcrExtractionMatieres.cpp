@@ -32,12 +32,16 @@ constexpr Integer HauteurLigne = 18;
 // The family and its headings, the colours, the limit to the extracted
 // subjects; the action buttons follow (LignesBoutonsExtraction).
 const TDescriptionControle kControles[] = {
-    {kEnTeteExtraction, {}, nullptr, 16, 12, 0, 0, "SupConstFamille1"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ComboBoxFamille)), nullptr, 16, 32, 210, 21},
-    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeSousFamille)), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
-    {kEnTeteExtraction, {}, nullptr, 250, 12, 0, 0, "EcrExtMtCouleurs"},
-    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeCouleurs)), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
-    {kCase, SansNom(Q_MEMBRE(TFicheExtractionMatiere, BtnDepuisListeMatieres)), nullptr, 16, 318, 440, 17, "EcrExtMtLimiterRechercheAuxMatieres"},
+    {.Genre = kEnTeteExtraction, .X = 16, .Y = 12, .Legende = "SupConstFamille1"},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ComboBoxFamille)), .X = 16, .Y = 32, .L = 210,
+     .H = 21},
+    {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeSousFamille)), .X = 16, .Y = 60,
+     .L = 210, .H = 250, .Option = HauteurLigne},
+    {.Genre = kEnTeteExtraction, .X = 250, .Y = 12, .Legende = "EcrExtMtCouleurs"},
+    {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeCouleurs)), .X = 250, .Y = 32,
+     .L = 214, .H = 278, .Option = HauteurLigne},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, BtnDepuisListeMatieres)), .X = 16, .Y = 318,
+     .L = 440, .H = 17, .Legende = "EcrExtMtLimiterRechercheAuxMatieres"},
 };
 
 void DessinerCoche(TCanvas* c, const TRect& r, bool cochee) {

@@ -45,12 +45,13 @@ constexpr TGrilleExtraction Grille{360, 300, 16, 40, 1};
 // The brushes over the week grid, the weeks, the family and its headings,
 // the sites, the owner and the access.
 const TDescriptionControle kControles[] = {
-    {kEnTeteExtraction, {}, nullptr, 16, 10, 300, 0, "EcrExtRsOccRessources"},
+    {.Genre = kEnTeteExtraction, .X = 16, .Y = 10, .L = 300, .Legende = "EcrExtRsOccRessources"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BoutonOccupe)), .X = 16, .Y = 32, .L = 150,
      .H = 26, .Legende = "EcrExtRsOccupees"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BoutonLibre)), .X = 176, .Y = 32, .L = 150,
      .H = 26, .Legende = "EcrExtRsLibres"},
-    {kDessin, SansNom(Q_MEMBRE(TFicheExtractionRessource, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
+    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, GrilleExtraction)), .X = GrilleX,
+     .Y = GrilleY, .L = Grille.Largeur, .H = Grille.Hauteur},
     {.Genre = kObjetDomaine,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, DomaineExtraction)), .X = 16,
      .Y = GrilleY + Grille.Hauteur + 8, .L = 376, .H = 52},
@@ -66,8 +67,9 @@ const TDescriptionControle kControles[] = {
     {.Genre = kListeAEnTete,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ListeSite)), .X = 400, .Y = 220,
      .L = 300, .H = 140, .Option = HauteurLigne},
-    {kLibelle, {}, nullptr, 400, 372, 110, 15, "SupConstPropriété_de4", " :"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxProprietaire)), nullptr, 514, 369, 80, 21},
+    {.Genre = kLibelle, .X = 400, .Y = 372, .L = 110, .H = 15, .Legende = "SupConstPropriété_de4", .Texte = " :"},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxProprietaire)), .X = 514, .Y = 369,
+     .L = 80, .H = 21},
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, LabelAcces)), .X = 400, .Y = 398, .L = 110,
      .H = 15, .Legende = "SupConstAccessible_à3", .Texte = " :"},
     {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ComboBoxAcces)),
@@ -147,7 +149,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   const TDescriptionControle limite[] = {
       {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, CBAvecParties)),
        .X = 16, .Y = haut, .L = 440, .H = 17, .Legende = "EcrExtRsCBAvecParties"},
-      {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, BtnDepuisListeCrs)), nullptr, 16, y, 440, 17, textes.Limite},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BtnDepuisListeCrs)), .X = 16, .Y = y,
+       .L = 440, .H = 17, .Legende = textes.Limite},
   };
   controles_.Construire(limite);
   controles_.Construire(LignesBoutonsExtraction(y + 26, 604, NomsBoutonsExtraction<TFicheExtractionRessource>()));

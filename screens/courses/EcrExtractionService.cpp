@@ -29,16 +29,24 @@ const TGenreControle GenreListeRubriqueService{&CreerListeRubrique};
 // the heading), under them the limit to the extracted courses and the
 // buttons.
 const TDescriptionControle kControles[] = {
-    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeMatieres)), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
-    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeEnseignants)), nullptr, 192, 12, 174, 240, nullptr, nullptr,
-     RF_Professeurs},
-    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeDiplomes)), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
-    {&GenreListeRubriqueService, SansNom(Q_MEMBRE(TFicheExtractionService, ListeSalles)), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
-    {kCase, SansNom(Q_MEMBRE(TFicheExtractionService, BtnDepuisExtraction)), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnRemplacer)), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnAjouter)), nullptr, 122, 290, 100, 26, "SupConstAjouter"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnEnlever)), nullptr, 232, 290, 100, 26, "SupConstEnlever1"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnAnnuler)), nullptr, 628, 290, 100, 26, "SupConstAnnuler1"},
+    {.Genre = &GenreListeRubriqueService, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, ListeMatieres)), .X = 12,
+     .Y = 12, .L = 174, .H = 240, .Option = RF_Matiere},
+    {.Genre = &GenreListeRubriqueService, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, ListeEnseignants)),
+     .X = 192, .Y = 12, .L = 174, .H = 240, .Option = RF_Professeurs},
+    {.Genre = &GenreListeRubriqueService, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, ListeDiplomes)), .X = 372,
+     .Y = 12, .L = 174, .H = 240, .Option = RF_Classes},
+    {.Genre = &GenreListeRubriqueService, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, ListeSalles)), .X = 552,
+     .Y = 12, .L = 174, .H = 240, .Option = RF_Salles},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, BtnDepuisExtraction)), .X = 12, .Y = 262,
+     .L = 500, .H = 17, .Legende = "EcrExtractionServiceLimiter"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, BtnRemplacer)), .X = 12, .Y = 290, .L = 100,
+     .H = 26, .Legende = "SupConstExtraire1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, BtnAjouter)), .X = 122, .Y = 290, .L = 100,
+     .H = 26, .Legende = "SupConstAjouter"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, BtnEnlever)), .X = 232, .Y = 290, .L = 100,
+     .H = 26, .Legende = "SupConstEnlever1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionService, BtnAnnuler)), .X = 628, .Y = 290, .L = 100,
+     .H = 26, .Legende = "SupConstAnnuler1"},
 };
 
 }  // namespace

@@ -119,28 +119,32 @@ const TGenreControle GenreMultiListes{&CreerControleCours<TQSMultiListes>};
 // message window made before the legend's) and the lists. The code places
 // the buttons and the lists as the card is sized.
 const TDescriptionControle kControles[] = {
-    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, LabelTitre)), nullptr, RayonFicheCours + 5, 4, 0, 0, nullptr, nullptr, 1},
-    {kPanneauArrondi, SansNom(Q_MEMBRE(TFicheCours, Panelnformations)), nullptr, RayonFicheCours + 5, 22, 200, 34},
-    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, PanelPeriode)), "Panelnformations", 4, 1},
+    {.Genre = &GenreLibelleCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, LabelTitre)), .X = RayonFicheCours + 5, .Y = 4,
+     .Option = 1},
+    {.Genre = kPanneauArrondi, .Nom = SansNom(Q_MEMBRE(TFicheCours, Panelnformations)), .X = RayonFicheCours + 5,
+     .Y = 22, .L = 200, .H = 34},
+    {.Genre = &GenreLibelleCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, PanelPeriode)), .Parent = "Panelnformations",
+     .X = 4, .Y = 1},
     // Under the period, as high as its font makes it.
-    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, PanelProprietesPlacement)), "Panelnformations", 4, 0},
-    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeStatut)), "Panelnformations"},
-    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeMobilite)), "Panelnformations"},
-    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeSite)), "Panelnformations"},
-    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, ImageEtatCours)), nullptr},
-    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, ImageProtection)), nullptr},
-    {kBoutonImage, Q_MEMBRE(TFicheCours, BoutonFermer), nullptr},
-    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnEtendre), nullptr},
-    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnMemo), nullptr},
-    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnEnvoyerMail), nullptr},
-    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnLegende), nullptr},
-    {&GenreMultiListes, SansNom(Q_MEMBRE(TFicheCours, MultiListes)), nullptr},
+    {.Genre = &GenreLibelleCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, PanelProprietesPlacement)),
+     .Parent = "Panelnformations", .X = 4},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeStatut)), .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeMobilite)), .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeSite)), .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, ImageEtatCours))},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, ImageProtection))},
+    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BoutonFermer)},
+    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnEtendre)},
+    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnMemo)},
+    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnEnvoyerMail)},
+    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnLegende)},
+    {.Genre = &GenreMultiListes, .Nom = SansNom(Q_MEMBRE(TFicheCours, MultiListes))},
 };
 // The lines before the legend's button.
 constexpr std::size_t kAvantLegende = 13;
 // The card's first bounds, given once its controls are made (the layout
 // then places them).
-const TDescriptionControle kBornesFiche[] = {{kFiche, nullptr, nullptr, 0, 0, 220, 200}};
+const TDescriptionControle kBornesFiche[] = {{.Genre = kFiche, .Nom = nullptr, .L = 220, .H = 200}};
 
 void ChargerImage(TImage* i, const std::string& nom) {
   if (TGraphic* g = nom.empty() ? nullptr : ImageNommee(nom)) {

@@ -28,11 +28,15 @@ bool ouverte = false;
 // The buttons' row (its buttons placed as the list is sized), the filters'
 // row (hidden until a list has filters) and the list.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelection, PanelBouton)), nullptr, 0, 0, 400, HauteurBoutons, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelection, PanelFiltre)), nullptr, 0, 0, 400, 0, nullptr, nullptr, 3, alTop},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSelection, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnAnnuler)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
-    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnValider)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeSelection, PanelBouton)), .L = 400, .H = HauteurBoutons,
+     .Option = 3, .Aligne = alBottom},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeSelection, PanelFiltre)), .L = 400, .Option = 3,
+     .Aligne = alTop},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSelection, ListeSelection)), .Aligne = alClient},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheListeSelection, BtnAnnuler)), .Parent = "PanelBouton",
+     .Legende = "EcrLstSelectionAnnuler"},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheListeSelection, BtnValider)), .Parent = "PanelBouton",
+     .Legende = "EcrLstSelectionValider"},
 };
 
 }  // namespace

@@ -19,10 +19,12 @@ constexpr Integer LargeurClient = 320, HauteurClient = 96;
 
 // The level searched, its gauge and the interrupt button.
 const TDescriptionControle kControles[] = {
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, LabelPasse)), nullptr, 8, 8, LargeurClient - 16, 17, nullptr, nullptr, taCenter},
-    {kJauge, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, Jauge)), nullptr, 8, 30, LargeurClient - 16, 18},
-    {kBouton, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, BtnInterrompre)), nullptr, (LargeurClient - 110) / 2, HauteurClient - 34, 110, 26,
-     "SupConstInterrompre1"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFichePlacerEtAmenager, LabelPasse)), .X = 8, .Y = 8,
+     .L = LargeurClient - 16, .H = 17, .Option = taCenter},
+    {.Genre = kJauge, .Nom = SansNom(Q_MEMBRE(TFichePlacerEtAmenager, Jauge)), .X = 8, .Y = 30,
+     .L = LargeurClient - 16, .H = 18},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFichePlacerEtAmenager, BtnInterrompre)),
+     .X = (LargeurClient - 110) / 2, .Y = HauteurClient - 34, .L = 110, .H = 26, .Legende = "SupConstInterrompre1"},
 };
 
 }  // namespace

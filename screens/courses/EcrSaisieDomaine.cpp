@@ -138,8 +138,10 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   // The message over the rows (a second row for the diagnostic).
   const Integer lignes = saisie.AvecDiagnostic ? 2 : 1;
   const TDescriptionControle haut[] = {
-      {kLibelleSurLignes, SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelMessage)), nullptr, 15, 12, Largeur - 30, 48},
-      {kObjetDomaine, SansNom(Q_MEMBRE(TFicheSaisieDomaine, DomaineEnSaisie)), nullptr, 15, 66, Largeur - 30, 60 + 20 * (lignes - 1)},
+      {.Genre = kLibelleSurLignes, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelMessage)), .X = 15, .Y = 12,
+       .L = Largeur - 30, .H = 48},
+      {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, DomaineEnSaisie)), .X = 15, .Y = 66,
+       .L = Largeur - 30, .H = 60 + 20 * (lignes - 1)},
   };
   controles_.Construire(haut);
   LabelMessage->SetCaption(message);
@@ -213,14 +215,18 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   const bool enlever = saisie.Mode != 4 || saisie.RessourceRetirable;
   const Integer xValider = Largeur - 125, xEnlever = xValider - 120, xAnnuler = (enlever ? xEnlever : xValider) - 120;
   const TDescriptionControle lignesBas[] = {
-      {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelAide)), nullptr, 15, bas, Largeur - 30, 17},
-      {kCase, SansNom(Q_MEMBRE(TFicheSaisieDomaine, CheckBoxRendreCumulable)), nullptr, 15, bas + 22, 400, 17, "EcrSaisieDomaineRendreCumulable"},
-      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonValider)), nullptr, xValider, yBoutons, 110, 26, "SupConstValider1", nullptr,
-       mrOk},
-      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonAnnuler)), nullptr, xAnnuler, yBoutons, 110, 26, "SupConstAnnuler1", nullptr,
-       mrCancel},
-      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BtnEnlever)), nullptr, xEnlever, yBoutons, 110, 26,
-       saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource" : "EcrSaisieDomaineEnleverCours", nullptr, mrOk},
+      {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelAide)), .X = 15, .Y = bas,
+       .L = Largeur - 30, .H = 17},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, CheckBoxRendreCumulable)), .X = 15, .Y = bas + 22,
+       .L = 400, .H = 17, .Legende = "EcrSaisieDomaineRendreCumulable"},
+      {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonValider)), .X = xValider,
+       .Y = yBoutons, .L = 110, .H = 26, .Legende = "SupConstValider1", .Option = mrOk},
+      {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonAnnuler)), .X = xAnnuler,
+       .Y = yBoutons, .L = 110, .H = 26, .Legende = "SupConstAnnuler1", .Option = mrCancel},
+      {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BtnEnlever)), .X = xEnlever,
+       .Y = yBoutons, .L = 110, .H = 26,
+       .Legende = saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource" : "EcrSaisieDomaineEnleverCours",
+       .Option = mrOk},
   };
   controles_.Construire(lignesBas);
   LabelAide->SetCaption(textes.Aide);

@@ -43,12 +43,17 @@ void DessinerCentree(TCanvas* canvas, const TRect& r, TGraphic* g, bool enHaut) 
 // The buttons' band (its buttons placed as it is sized), the tick box's band
 // (aligned at the top by the code) and the list.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelBoutons)), nullptr, 0, 0, 220, HauteurBoutons, nullptr, nullptr, 3, alBottom},
-    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonAnnuler)), "PanelBoutons"},
-    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonValider)), "PanelBoutons"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelEntete)), nullptr, 0, 0, 220, HauteurEntete, nullptr, nullptr, 3},
-    {kCase, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, CheckBoxExtrait)), "PanelEntete", 6, 2, 200, 18},
-    {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelBoutons)), .L = 220,
+     .H = HauteurBoutons, .Option = 3, .Aligne = alBottom},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonAnnuler)),
+     .Parent = "PanelBoutons"},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonValider)),
+     .Parent = "PanelBoutons"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelEntete)), .L = 220, .H = HauteurEntete,
+     .Option = 3},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, CheckBoxExtrait)), .Parent = "PanelEntete",
+     .X = 6, .Y = 2, .L = 200, .H = 18},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, ListeSelection)), .Aligne = alClient},
 };
 
 }  // namespace

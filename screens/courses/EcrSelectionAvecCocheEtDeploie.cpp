@@ -73,7 +73,8 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
-      {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploie, ListePartieDiplome)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+      {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploie, ListePartieDiplome)),
+       .Aligne = alClient}};
   controles_.Construire(liste);
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);
   ListePartieDiplome->SetFixedRows(1);

@@ -48,7 +48,9 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
   BoutonValider->ModalResult = mrOk;
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
-      {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+      {.Genre = kListe,
+       .Nom = SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, ListeSelection)),
+       .Aligne = alClient}};
   controles_.Construire(liste);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SetFixedRows(0);

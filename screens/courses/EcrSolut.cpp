@@ -39,30 +39,46 @@ constexpr Integer TicksParMinute = 30;
 // the time, two free lines; the two boxes; the buttons follow.
 constexpr Integer x0 = 14, xn = 300, LargeurLigne = LargeurClient - 16 - 2 * x0;
 const TDescriptionControle kControles[] = {
-    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelVisu)), nullptr, 8, 8, LargeurClient - 16, 220},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelEchecs)), "PanelVisu", x0, 14, 280, 17, "EcrSolutEchecAResoudre"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelEchecs)), "PanelVisu", xn, 12, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSolution)), "PanelVisu", x0, 40, 280, 17, "EcrSolutSolutionsTrouvees"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSolution)), "PanelVisu", xn, 38, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSansSolution)), "PanelVisu", x0, 66, 280, 17, "EcrSolutCoursSansSolution"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSansSolution)), "PanelVisu", xn, 64, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label4)), "PanelVisu", x0, 96, 110, 17, "EcrSolutCoursTraites"},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelPasse)), "PanelVisu", x0 + 110, 96, 140, 17, nullptr, " :"},
-    {kJaugeLibelles, SansNom(Q_MEMBRE(TFicheSolutioneur, JaugeEchecs)), "PanelVisu", x0, 116, LargeurLigne, 20},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LibelleTemps)), "PanelVisu", x0, 144, 150, 17, "SupConstTemps_écoulé_:6"},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelTemps)), "PanelVisu", x0 + 150, 144, 120, 17},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label1)), "PanelVisu", x0, 170, LargeurLigne, 17, nullptr, nullptr, taCenter},
-    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label2)), "PanelVisu", x0, 192, LargeurLigne, 17, nullptr, nullptr, taCenter},
-    {kCaseSimple, SansNom(Q_MEMBRE(TFicheSolutioneur, CheckBoxFractionnerFixes)), nullptr, 12, 236, LargeurClient - 24, 18,
-     "EcrCalcuEcrSolutFractionnerCoursFixes"},
-    {kCaseSimple, SansNom(Q_MEMBRE(TFicheSolutioneur, CheckInit)), nullptr, 12, 258, LargeurClient - 24, 18,
-     "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
+    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, PanelVisu)), .X = 8, .Y = 8,
+     .L = LargeurClient - 16, .H = 220},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LabelEchecs)), .Parent = "PanelVisu", .X = x0,
+     .Y = 14, .L = 280, .H = 17, .Legende = "EcrSolutEchecAResoudre"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, PanelEchecs)), .Parent = "PanelVisu", .X = xn,
+     .Y = 12, .L = 70, .H = 20, .Texte = "0"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSolution)), .Parent = "PanelVisu", .X = x0,
+     .Y = 40, .L = 280, .H = 17, .Legende = "EcrSolutSolutionsTrouvees"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSolution)), .Parent = "PanelVisu", .X = xn,
+     .Y = 38, .L = 70, .H = 20, .Texte = "0"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSansSolution)), .Parent = "PanelVisu",
+     .X = x0, .Y = 66, .L = 280, .H = 17, .Legende = "EcrSolutCoursSansSolution"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSansSolution)), .Parent = "PanelVisu", .X = xn,
+     .Y = 64, .L = 70, .H = 20, .Texte = "0"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, Label4)), .Parent = "PanelVisu", .X = x0,
+     .Y = 96, .L = 110, .H = 17, .Legende = "EcrSolutCoursTraites"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LabelPasse)), .Parent = "PanelVisu",
+     .X = x0 + 110, .Y = 96, .L = 140, .H = 17, .Texte = " :"},
+    {.Genre = kJaugeLibelles, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, JaugeEchecs)), .Parent = "PanelVisu", .X = x0,
+     .Y = 116, .L = LargeurLigne, .H = 20},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LibelleTemps)), .Parent = "PanelVisu", .X = x0,
+     .Y = 144, .L = 150, .H = 17, .Legende = "SupConstTemps_écoulé_:6"},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, LabelTemps)), .Parent = "PanelVisu",
+     .X = x0 + 150, .Y = 144, .L = 120, .H = 17},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, Label1)), .Parent = "PanelVisu", .X = x0,
+     .Y = 170, .L = LargeurLigne, .H = 17, .Option = taCenter},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, Label2)), .Parent = "PanelVisu", .X = x0,
+     .Y = 192, .L = LargeurLigne, .H = 17, .Option = taCenter},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, CheckBoxFractionnerFixes)), .X = 12, .Y = 236,
+     .L = LargeurClient - 24, .H = 18, .Legende = "EcrCalcuEcrSolutFractionnerCoursFixes"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, CheckInit)), .X = 12, .Y = 258,
+     .L = LargeurClient - 24, .H = 18, .Legende = "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
 };
 
 // From the right: close, interrupt; the launch fills the row's left.
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnFermer)), nullptr, 0, HauteurClient - 33, 90, 26, "SupConstFermer"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnInterrompre)), nullptr, 0, HauteurClient - 33, 100, 26, "SupConstInterrompre1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnFermer)), .Y = HauteurClient - 33, .L = 90,
+     .H = 26, .Legende = "SupConstFermer"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnInterrompre)), .Y = HauteurClient - 33, .L = 100,
+     .H = 26, .Legende = "SupConstInterrompre1"},
 };
 
 // A failure the solver looks at: a simple or child course in failure,
@@ -89,8 +105,8 @@ TFicheSolutioneur::TFicheSolutioneur(TComponent* owner) : TQSSkinFormArrondie(ow
 
   controles_.Construire(kControles);
   ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
-  const TDescriptionControle lancer[] = {{kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnLancer)), nullptr, 8, HauteurClient - 33,
-                                          BtnInterrompre->Left() - 16, 26, "EcrSolutLancerRechercheSolutions"}};
+  const TDescriptionControle lancer[] = {{.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnLancer)), .X = 8, .Y = HauteurClient - 33,
+   .L = BtnInterrompre->Left() - 16, .H = 26, .Legende = "EcrSolutLancerRechercheSolutions"}};
   controles_.Construire(lancer);
   PanelVisu->SetRayonCourbure(7);
   const std::pair<TPanel*, TColor> nombres[] = {

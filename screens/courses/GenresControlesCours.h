@@ -6,8 +6,8 @@
 // and owned as the walk owns. A screen's own kind is a TGenreControle of
 // CreerControleCours<T>.
 //
-//   {kComboSimple, SansNom("ComboBoxDuree"), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr,
-//    csDropDownList},
+//   {.Genre = kComboSimple, .Nom = SansNom("ComboBoxDuree"), .Parent = "GBCaracteristique", .X = 125, .Y = 20,
+//    .L = 100, .H = 22, .Option = csDropDownList},
 #pragma once
 
 #include <span>

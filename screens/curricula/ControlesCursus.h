@@ -33,8 +33,8 @@ inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
 constexpr std::array<TDescriptionControle, 2> LignesPanneauCarre(TNomControle panneau, TNomControle contenu,
                                                                  const char* parent, Integer cote, TGenre genre,
                                                                  Integer optionPanneau = 3) {
-  return {{{kPanneau, panneau, parent, 0, 0, cote, cote, nullptr, nullptr, optionPanneau},
-           {genre, contenu, panneau.Texte, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}}};
+  return {{{.Genre = kPanneau, .Nom = panneau, .Parent = parent, .L = cote, .H = cote, .Option = optionPanneau},
+           {.Genre = genre, .Nom = contenu, .Parent = panneau.Texte, .Aligne = alClient}}};
 }
 // An image button so (the code loads its picture).
 constexpr std::array<TDescriptionControle, 2> LignesBoutonImage(TNomControle panneau, TNomControle bouton,

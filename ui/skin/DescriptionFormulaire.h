@@ -239,7 +239,7 @@ struct TDescriptionControle {
 
 // The line of a part moved into a parent (filling it by default).
 constexpr TDescriptionControle LignePartie(const char* nom, const char* parent, TAlign aligne = alClient) {
-  return {kPartie, nom, parent, 0, 0, 0, 0, nullptr, nullptr, 0, aligne};
+  return {.Genre = kPartie, .Nom = nom, .Parent = parent, .Aligne = aligne};
 }
 
 class TControlesNommes {

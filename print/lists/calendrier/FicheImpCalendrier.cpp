@@ -212,7 +212,8 @@ std::vector<Cardinal> TousLesCalendriers() {
 // them), their controls their parents'; the periods from the fifth down,
 // each on top of those before it.
 const TDescriptionControle kControlesCalendrier[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMode)), kSansParent, 0, 0, 0, 48},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMode)), .Parent = kSansParent,
+     .H = 48},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, RadioButtonCalendrierGeneral)),
      .Parent = "GroupBoxMode", .X = 10, .Y = 20, .L = 200, .H = 20},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, RadioButtonCalendrierDetaille)),

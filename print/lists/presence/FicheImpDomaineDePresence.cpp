@@ -78,10 +78,14 @@ void TFicheImpDomaineDePresence::CreerBoiteCouleurs(const std::array<Integer, 3>
   // The three colours' panels and the defaults' button on one line, each
   // owned by the group.
   const TDescriptionControle boite[] = {
-      {kPanneauSkin, SansNom("PanelCouleur0"), "GroupColorBox", gauches[0], haut, 50, 22},
-      {kPanneauSkin, SansNom("PanelCouleur1"), "GroupColorBox", gauches[1], haut, 50, 22},
-      {kPanneauSkin, SansNom("PanelCouleur2"), "GroupColorBox", gauches[2], haut, 50, 22},
-      {kBouton, SansNom(Q_MEMBRE(TFicheImpDomaineDePresence, Button1)), "GroupColorBox", gaucheBouton, haut, largeurBouton, 22},
+      {.Genre = kPanneauSkin, .Nom = SansNom("PanelCouleur0"), .Parent = "GroupColorBox", .X = gauches[0], .Y = haut,
+       .L = 50, .H = 22},
+      {.Genre = kPanneauSkin, .Nom = SansNom("PanelCouleur1"), .Parent = "GroupColorBox", .X = gauches[1], .Y = haut,
+       .L = 50, .H = 22},
+      {.Genre = kPanneauSkin, .Nom = SansNom("PanelCouleur2"), .Parent = "GroupColorBox", .X = gauches[2], .Y = haut,
+       .L = 50, .H = 22},
+      {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheImpDomaineDePresence, Button1)), .Parent = "GroupColorBox",
+       .X = gaucheBouton, .Y = haut, .L = largeurBouton, .H = 22},
   };
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);

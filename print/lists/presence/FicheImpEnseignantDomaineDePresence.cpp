@@ -53,7 +53,8 @@ Cardinal RessourceDeRelation(Cardinal relation) {
 const TDescriptionControle kLibellesCouleurs[] = {
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label1)),
      .Parent = "GroupColorBox", .X = 10, .Y = 2, .L = 150},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label2)), "GroupColorBox", 170, 2, 150},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label2)),
+     .Parent = "GroupColorBox", .X = 170, .Y = 2, .L = 150},
 };
 
 }  // namespace

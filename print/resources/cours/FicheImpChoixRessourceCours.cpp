@@ -39,10 +39,14 @@ TOptionsImpressionCommun* Communes() {
 // choice kept; their texts are written again from the catalogue at each
 // showing.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, LabelChoix)), nullptr, 20, 15, 300, 20, nullptr, "Choisissez votre impression :"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonCumul)), nullptr, 40, 45, 260, 28, nullptr, "Liste des cours cumules", 1},
-    {kBouton, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonOWK)), nullptr, 40, 85, 260, 28, nullptr, "Emploi du temps en liste", 1},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, CheckBoxNePlusAfficher)), nullptr, 20, 130, 300, 20, nullptr, "Ne plus afficher cette fen\xEAtre"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, LabelChoix)), .X = 20, .Y = 15, .L = 300,
+     .H = 20, .Texte = "Choisissez votre impression :"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonCumul)), .X = 40, .Y = 45, .L = 260,
+     .H = 28, .Texte = "Liste des cours cumules", .Option = 1},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonOWK)), .X = 40, .Y = 85, .L = 260,
+     .H = 28, .Texte = "Emploi du temps en liste", .Option = 1},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, CheckBoxNePlusAfficher)), .X = 20, .Y = 130,
+     .L = 300, .H = 20, .Texte = "Ne plus afficher cette fen\xEAtre"},
 };
 
 }  // namespace

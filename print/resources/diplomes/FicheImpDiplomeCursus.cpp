@@ -165,8 +165,10 @@ namespace {
 // The option group, the form's without parent (the print panel takes it),
 // with its check box.
 const TDescriptionControle kControlesDiplomeCursus[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, CheckBoxUnDipliomeParPage)), "GroupBoxOption"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, GroupBoxOption)), .Parent = kSansParent,
+     .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, CheckBoxUnDipliomeParPage)),
+     .Parent = "GroupBoxOption"},
 };
 
 }  // namespace

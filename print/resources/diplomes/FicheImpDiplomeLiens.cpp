@@ -173,10 +173,14 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesDiplomeLiens[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxUneRessourceParPage)), "GroupBoxOption"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxContenu)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxListeLienEtudiant)), "GroupBoxContenu"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxOption)), .Parent = kSansParent,
+     .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxUneRessourceParPage)),
+     .Parent = "GroupBoxOption"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxContenu)), .Parent = kSansParent,
+     .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxListeLienEtudiant)),
+     .Parent = "GroupBoxContenu"},
 };
 
 }  // namespace

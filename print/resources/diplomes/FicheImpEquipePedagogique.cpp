@@ -161,9 +161,12 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesEquipePedagogique[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParRessource)), "GroupBoxOption"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParPage)), "GroupBoxOption"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, GroupBoxOption)),
+     .Parent = kSansParent, .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParRessource)),
+     .Parent = "GroupBoxOption"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParPage)),
+     .Parent = "GroupBoxOption"},
 };
 
 }  // namespace

@@ -53,13 +53,20 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesListesEleves[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxDisposition)), kSansParent, 0, 0, 0, 68},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParPage)), "GroupBoxDisposition"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParRessource)), "GroupBoxDisposition"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxColonneOptionnelle)), kSansParent, 0, 0, 0, 88},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColEmail)), "GroupBoxColonneOptionnelle"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColOption)), "GroupBoxColonneOptionnelle"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColTD)), "GroupBoxColonneOptionnelle"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxDisposition)),
+     .Parent = kSansParent, .H = 68},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParPage)),
+     .Parent = "GroupBoxDisposition"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParRessource)),
+     .Parent = "GroupBoxDisposition"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxColonneOptionnelle)),
+     .Parent = kSansParent, .H = 88},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColEmail)),
+     .Parent = "GroupBoxColonneOptionnelle"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColOption)),
+     .Parent = "GroupBoxColonneOptionnelle"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColTD)),
+     .Parent = "GroupBoxColonneOptionnelle"},
 };
 
 }  // namespace

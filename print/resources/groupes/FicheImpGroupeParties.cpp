@@ -145,12 +145,18 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesGroupeParties[] = {
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxUnRegroupParPage)), "GroupBoxOption"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxInfosRegroup)), kSansParent, 0, 0, 0, 88},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupEff)), "GroupBoxInfosRegroup"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupOcc)), "GroupBoxInfosRegroup"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupCode)), "GroupBoxInfosRegroup"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxOption)), .Parent = kSansParent,
+     .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxUnRegroupParPage)),
+     .Parent = "GroupBoxOption"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxInfosRegroup)),
+     .Parent = kSansParent, .H = 88},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupEff)),
+     .Parent = "GroupBoxInfosRegroup"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupOcc)),
+     .Parent = "GroupBoxInfosRegroup"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupCode)),
+     .Parent = "GroupBoxInfosRegroup"},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ constexpr TDescriptionControle CaseOption(TNomControle nom, Integer y, const cha
 // one, then those of the selection and of the year), the realised total's
 // last week; the close button.
 const TDescriptionControle kControles[] = {
-    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
+    {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), .X = 9, .Y = 8,
+     .L = 392, .H = 267, .Legende = Q_CLE_TRADUCTION("SupConstOptions1")},
     CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode), 20,
                Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")),
     CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th), 41,
@@ -44,14 +45,14 @@ const TDescriptionControle kControles[] = {
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")),
     CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal), 243,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")),
-    {kRadio, SansNom("RBSemaine0"), "GB_Options", 102, 154, 270, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), nullptr, 1},
-    {kRadio, SansNom("RBSemaine1"), "GB_Options", 102, 173, 270, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineCourante"), nullptr, 1},
-    {kRadio, SansNom("RBSemaine2"), "GB_Options", 102, 192, 270, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineFiltre"), nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, BtnFermer)), nullptr, 409 - 75 - 9, 312 - 25 - 8, 75, 25, Q_CLE_TRADUCTION("SupConstFermer"),
-     nullptr, 2},
+    {.Genre = kRadio, .Nom = SansNom("RBSemaine0"), .Parent = "GB_Options", .X = 102, .Y = 154, .L = 270, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom("RBSemaine1"), .Parent = "GB_Options", .X = 102, .Y = 173, .L = 270, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineCourante"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom("RBSemaine2"), .Parent = "GB_Options", .X = 102, .Y = 192, .L = 270, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineFiltre"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, BtnFermer)), .X = 409 - 75 - 9,
+     .Y = 312 - 25 - 8, .L = 75, .H = 25, .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 2},
 };
 
 }  // namespace

@@ -38,11 +38,11 @@ constexpr Integer LargeurBandeMois = 15;
 // The title (its settings button opens the dialog), the message without a
 // teacher, the follow-up and the totals under it. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0,
-     Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
-    {kListe, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
-    {kListe, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)),
+     .Legende = Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
 };
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;
@@ -509,9 +509,12 @@ namespace {
 
 // The value, a click edits it in place; the buttons under it.
 const TDescriptionControle kSaisieQuotite[] = {
-    {kPanneauValeur, SansNom(Q_MEMBRE(TFicheSaisieQuotite, PanelSaisieQuotite)), nullptr, 41, 13, 107, 30},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnAnnuler)), nullptr, 40, 52, 75, 25, Q_CLE_TRADUCTION("SupConstAnnuler1")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnValider)), nullptr, 115, 52, 75, 25, Q_CLE_TRADUCTION("SupConstValider1")},
+    {.Genre = kPanneauValeur, .Nom = SansNom(Q_MEMBRE(TFicheSaisieQuotite, PanelSaisieQuotite)), .X = 41, .Y = 13,
+     .L = 107, .H = 30},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnAnnuler)), .X = 40, .Y = 52, .L = 75, .H = 25,
+     .Legende = Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnValider)), .X = 115, .Y = 52, .L = 75, .H = 25,
+     .Legende = Q_CLE_TRADUCTION("SupConstValider1")},
 };
 
 }  // namespace

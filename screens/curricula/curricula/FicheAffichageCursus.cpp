@@ -55,15 +55,18 @@ TFicheAffichageCursus* ficheCourante = nullptr;
 // list, the outside-modules' title and list, then the swap buttons and the
 // pens over their titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 600, 500},
+    {.Genre = kFiche, .Nom = nullptr, .L = 600, .H = 500},
     {.Genre = kLibelle,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, LabelMessageAucuneSelection))},
     {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, PanelFenetreCursus)),
      .Option = 3},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusMod)), "PanelFenetreCursus"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusMod)), "PanelFenetreCursus"},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusHorsMod)), "PanelFenetreCursus"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusHorsMod)), "PanelFenetreCursus"},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusMod)),
+     .Parent = "PanelFenetreCursus"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusMod)), .Parent = "PanelFenetreCursus"},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusHorsMod)),
+     .Parent = "PanelFenetreCursus"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusHorsMod)),
+     .Parent = "PanelFenetreCursus"},
 };
 // The message halfway down; the panel 10 pixels in on each side; in it the
 // modules' pane on its top two thirds, the other under it, 6 pixels apart,

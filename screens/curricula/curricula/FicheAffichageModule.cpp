@@ -48,8 +48,8 @@ constexpr Integer CoteInverser = 21;
 // The title, the list, the message without selection; then the pens and
 // the swap button over the list's titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 600, 500},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageModule, TitreListeModule))},
+    {.Genre = kFiche, .Nom = nullptr, .L = 600, .H = 500},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageModule, TitreListeModule))},
     {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, ListeModule))},
     {.Genre = kLibelle,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, LabelMessageAucuneSelection))},

@@ -41,12 +41,17 @@ constexpr Integer LargeurBoutonsTitre = 40;
 // The label and the value a click edits in place; the buttons, placed with
 // the dialog's width once the label is written (AfficherTextes).
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheApport, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheApport, PanelApportService)), "PanelPrincipal", 0, 8, 320, 40, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheApport, LabelAffecter)), "PanelApportService", Marge, 11, 200, 18},
-    {kPanneauValeur, SansNom(Q_MEMBRE(TFicheApport, PanelApport)), "PanelApportService", 220, 5, LargeurValeur, 30},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnAnnuler)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnValider)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheApport, PanelPrincipal)), .Option = 3, .Aligne = alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheApport, PanelApportService)), .Parent = "PanelPrincipal", .Y = 8,
+     .L = 320, .H = 40, .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheApport, LabelAffecter)), .Parent = "PanelApportService",
+     .X = Marge, .Y = 11, .L = 200, .H = 18},
+    {.Genre = kPanneauValeur, .Nom = SansNom(Q_MEMBRE(TFicheApport, PanelApport)), .Parent = "PanelApportService",
+     .X = 220, .Y = 5, .L = LargeurValeur, .H = 30},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheApport, BtnAnnuler)), .Parent = "PanelPrincipal",
+     .Legende = Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheApport, BtnValider)), .Parent = "PanelPrincipal",
+     .Legende = Q_CLE_TRADUCTION("SupConstValider")},
 };
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }

@@ -101,15 +101,16 @@ TClesGenre ClesGenre(Byte genre) {
 // message without family in its place, the buttons. Placed by MettreEnPage
 // once the grid is built.
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom(Q_MEMBRE(TFicheChoixFamille, ListeFamille))},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheChoixFamille, PanelAucuneFamille)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixFamille, LabelAucuneFamille)), "PanelAucuneFamille"},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnValider)), nullptr, 0, 0, LargeurBouton, HauteurBouton,
-     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnAnnuler)), nullptr, 0, 0, LargeurBouton, HauteurBouton,
-     Q_CLE_TRADUCTION("SupConstAnnuler1"), nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnEditionFamille)), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
-     Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), nullptr, 1},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, ListeFamille))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, PanelAucuneFamille)), .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, LabelAucuneFamille)),
+     .Parent = "PanelAucuneFamille"},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnValider)), .L = LargeurBouton,
+     .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnAnnuler)), .L = LargeurBouton,
+     .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler1"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnEditionFamille)), .L = 2 * LargeurBouton,
+     .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), .Option = 1},
 };
 // The buttons 4 pixels above the bottom, from the right 4 pixels apart:
 // validate, cancel, then the families' editor at its own width.

@@ -108,14 +108,15 @@ std::string TexteCellule(const Ligne& l, Integer col, Cardinal ressource) {
 // The list of the class's curricula subjects, then (after the four pens
 // over its third header row) the week editor of the selected rows, the box
 // that selects the courses made, the buttons. Placed by Disposer.
-const TDescriptionControle kHaut[] = {{kListe, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, ListeCreationCoursDuCursus))}};
+const TDescriptionControle kHaut[] = {{.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, ListeCreationCoursDuCursus))}};
 const TDescriptionControle kBas[] = {
-    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, DomainePotentiel))},
-    {kCaseSimple, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, CBSelectionnerCours)), nullptr, 0, 0, 0, 0,
-     Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnValider)), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"),
-     nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnAnnuler)), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
+    {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, DomainePotentiel))},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, CBSelectionnerCours)),
+     .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnValider)),
+     .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnAnnuler)),
+     .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 1},
 };
 // The list over the whole width, 146 pixels above the bottom; the week
 // editor, the box, and the buttons at the bottom right under it.

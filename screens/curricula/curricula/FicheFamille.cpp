@@ -59,15 +59,18 @@ constexpr Integer HautListes = 60, HauteurListes = Hauteur - HautListes - 12;
 // headings side by side (without a selected family, the message in the
 // headings' place).
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelTitre)), nullptr, 0, 0, Largeur, 22},
-    {kCombo, SansNom(Q_MEMBRE(TFicheEditeurFamilles, CBChoix)), nullptr, 12, 30, LargeurListe, 20},
-    {kListe, SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeFamilles)), nullptr, 12, HautListes, LargeurListe, HauteurListes},
-    {kListe, SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeRubriques)), nullptr, 24 + LargeurListe, HautListes, LargeurListe, HauteurListes},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelMessageAucuneSelection)), nullptr, 24 + LargeurListe, HautListes, LargeurListe,
-     HauteurListes, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheEditeurFamilles, LabelMessageAucuneSelection)), "PanelMessageAucuneSelection", 4, (HauteurListes - 32) / 2,
-     LargeurListe - 8, 32},
+    {.Genre = kFiche, .Nom = nullptr, .L = Largeur, .H = Hauteur},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelTitre)), .L = Largeur, .H = 22},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, CBChoix)), .X = 12, .Y = 30, .L = LargeurListe,
+     .H = 20},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeFamilles)), .X = 12, .Y = HautListes,
+     .L = LargeurListe, .H = HauteurListes},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeRubriques)), .X = 24 + LargeurListe,
+     .Y = HautListes, .L = LargeurListe, .H = HauteurListes},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelMessageAucuneSelection)),
+     .X = 24 + LargeurListe, .Y = HautListes, .L = LargeurListe, .H = HauteurListes, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEditeurFamilles, LabelMessageAucuneSelection)),
+     .Parent = "PanelMessageAucuneSelection", .X = 4, .Y = (HauteurListes - 32) / 2, .L = LargeurListe - 8, .H = 32},
 };
 
 bool Consultation() { return ModeTravail == ModeConsultation; }

@@ -60,8 +60,8 @@ constexpr Integer TailleBtnFamille = 12;  // one frame of "choixFamille"
 // The lent pane: its title and list in a panel that goes to the list
 // borrowing it.
 const TDescriptionControle kVolet[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 420, 160},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheVoletCursus, PanelVolet)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {.Genre = kFiche, .Nom = nullptr, .L = 420, .H = 160},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheVoletCursus, PanelVolet)), .Option = 3, .Aligne = alClient},
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheVoletCursus, PanelTitre)), .Parent = "PanelVolet"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheVoletCursus, Liste)), .Parent = "PanelVolet"},
 };

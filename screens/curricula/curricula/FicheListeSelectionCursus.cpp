@@ -47,11 +47,14 @@ constexpr Integer LargeurClient = LargeurListe + 16;
 // The modules of the curricula with their ticks, the buttons; then the
 // swap button over the fourth title (LignesBoutonImage).
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, ListeSelectionCursus)), nullptr, 8, 30, LargeurListe, 390},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnValider)), nullptr, LargeurClient - 8 - 90, 432, 90, 26,
-     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnAnnuler)), nullptr, LargeurClient - 16 - 180, 432, 90, 26,
-     Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionCursus, ListeSelectionCursus)), .X = 8, .Y = 30,
+     .L = LargeurListe, .H = 390},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnValider)),
+     .X = LargeurClient - 8 - 90, .Y = 432, .L = 90, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstValider"),
+     .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnAnnuler)),
+     .X = LargeurClient - 16 - 180, .Y = 432, .L = 90, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"),
+     .Option = 1},
 };
 
 Integer NiveauPreference() {

@@ -49,19 +49,24 @@ TDessinColonne TitreColonne(const char* cle) {
 // subjects and the typologies side by side, the box that keeps the
 // extracted subjects only; then the buttons.
 const TDescriptionControle kListes[] = {
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionMatiere)), nullptr, 8, 30, LargeurCoche + 285 + 22, 360},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionType)), nullptr, 350, 30, LargeurCoche + 159 + 125 + 22, 360},
-    {kCaseSimple, SansNom(Q_MEMBRE(TFicheListeSelectionModule, CBUniquementLesExtraites)), nullptr, 8, 400, 250, 20,
-     Q_CLE_TRADUCTION("EcrSelecUniquementExtraites")},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelectionModule, PanelTri)), nullptr, 8, 6, 330, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheListeSelectionModule, LabelTri)), "PanelTri", 0, 2, 330, 18, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ImageMenu)), "PanelTri", 2, 3, 12, 12},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionMatiere)), .X = 8, .Y = 30,
+     .L = LargeurCoche + 285 + 22, .H = 360},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionType)), .X = 350, .Y = 30,
+     .L = LargeurCoche + 159 + 125 + 22, .H = 360},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, CBUniquementLesExtraites)), .X = 8,
+     .Y = 400, .L = 250, .H = 20, .Legende = Q_CLE_TRADUCTION("EcrSelecUniquementExtraites")},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, PanelTri)), .X = 8, .Y = 6, .L = 330,
+     .H = 20, .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, LabelTri)), .Parent = "PanelTri", .Y = 2,
+     .L = 330, .H = 18, .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, ImageMenu)), .Parent = "PanelTri",
+     .X = 2, .Y = 3, .L = 12, .H = 12},
 };
 const TDescriptionControle kBoutons[] = {
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnValider)), nullptr, 680 - 8 - 90, 406, 90, 26, Q_CLE_TRADUCTION("SupConstValider"),
-     nullptr, 1},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnAnnuler)), nullptr, 680 - 16 - 180, 406, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
-     nullptr, 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnValider)), .X = 680 - 8 - 90,
+     .Y = 406, .L = 90, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnAnnuler)), .X = 680 - 16 - 180,
+     .Y = 406, .L = 90, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 1},
 };
 
 void PreparerListe(TQSSkinListe* l) {

@@ -18,16 +18,20 @@ namespace {
 // The modules shown or not; the order of the columns when several diplomas
 // are selected (the texts follow the modules' box); the close button.
 const TDescriptionControle kParametres[] = {
-    {kCaseSimple, SansNom(Q_MEMBRE(TFicheParamApportMatiere, CheckBoxModule)), nullptr, 12, 10, 300, 20,
-     Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
-    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), nullptr, 12, 38, 316, 150,
-     Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParamApportMatiere, LabelColonnes)), "GB_Options", 10, 24, 290, 16,
-     Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParamApportMatiere, PanelBoutonTri)), "GB_Options", 10, 46, 296, 80},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnDiplome)), "PanelBoutonTri", 10, 4, 280, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnMatiere)), "PanelBoutonTri", 10, 30, 280, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnType)), "PanelBoutonTri", 10, 56, 280, 20, nullptr, nullptr, 1},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, CheckBoxModule)), .X = 12, .Y = 10,
+     .L = 300, .H = 20, .Legende = Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
+    {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), .X = 12, .Y = 38,
+     .L = 316, .H = 150, .Legende = Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, LabelColonnes)), .Parent = "GB_Options",
+     .X = 10, .Y = 24, .L = 290, .H = 16, .Legende = Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, PanelBoutonTri)), .Parent = "GB_Options",
+     .X = 10, .Y = 46, .L = 296, .H = 80},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnDiplome)), .Parent = "PanelBoutonTri",
+     .X = 10, .Y = 4, .L = 280, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnMatiere)), .Parent = "PanelBoutonTri",
+     .X = 10, .Y = 30, .L = 280, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnType)), .Parent = "PanelBoutonTri",
+     .X = 10, .Y = 56, .L = 280, .H = 20, .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, BtnFermer)), .X = 340 - 12 - 100,
      .Y = 202, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 3},
 };
@@ -35,14 +39,18 @@ const TDescriptionControle kParametres[] = {
 // Ticks put on the selected rows, taken off them, or off every row (the
 // texts written when shown); the buttons.
 const TDescriptionControle kSaisieCoche[] = {
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieCoche, PanelSaisieCoche)), nullptr, 8, 8, 304, 84},
-    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBMettreSelection)), "PanelSaisieCoche", 8, 4, 290, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverSelection)), "PanelSaisieCoche", 8, 30, 290, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverTous)), "PanelSaisieCoche", 8, 56, 290, 20, nullptr, nullptr, 1},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, PanelSaisieCoche)), .X = 8, .Y = 8, .L = 304,
+     .H = 84},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, RBMettreSelection)), .Parent = "PanelSaisieCoche",
+     .X = 8, .Y = 4, .L = 290, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverSelection)), .Parent = "PanelSaisieCoche",
+     .X = 8, .Y = 30, .L = 290, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverTous)), .Parent = "PanelSaisieCoche", .X = 8,
+     .Y = 56, .L = 290, .H = 20, .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnFermer)), .X = 320 - 12 - 100, .Y = 102,
      .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 3},
-    {kBoutonPose, SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnValider)), nullptr, 320 - 12 - 100 - 8 - 100, 102, 100, 26,
-     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 3},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnValider)), .X = 320 - 12 - 100 - 8 - 100,
+     .Y = 102, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 3},
 };
 
 template <class T, class F>

@@ -70,9 +70,9 @@ Cardinal RessourceDeLigne(Cardinal relation) {
 // The message without selection, the title and the students' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffEleves, LabelMessageAucuneSelection))},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffEleves, PanelTitreEleve))},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffEleves, ListeEleve))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, PanelTitreEleve))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, ListeEleve))},
 };
 
 }  // namespace

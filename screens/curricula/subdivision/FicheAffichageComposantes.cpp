@@ -117,9 +117,9 @@ void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bo
 // The message without selection, the title and the components' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageComposantes, LabelMessageAucuneSelection))},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageComposantes, TitreListeComposantes))},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageComposantes, ListeComposantes))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, TitreListeComposantes))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, ListeComposantes))},
 };
 
 }  // namespace

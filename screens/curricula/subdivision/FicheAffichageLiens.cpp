@@ -40,13 +40,14 @@ constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
 // (the classes' title and list), the other classes' title and list, the
 // message without selection. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeLiens))},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelFenetreLiens)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeClasses)), "PanelFenetreLiens"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageLiens, ListeLiens)), "PanelFenetreLiens"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeAutresClasses))},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageLiens, ListePartiesAutresClasses))},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeLiens))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelFenetreLiens)), .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeClasses)),
+     .Parent = "PanelFenetreLiens"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, ListeLiens)), .Parent = "PanelFenetreLiens"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeAutresClasses))},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, ListePartiesAutresClasses))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, LabelMessageAucuneSelection))},
 };
 
 // The own resource of the one selected row of the classes list (0 when

@@ -37,14 +37,19 @@ constexpr Integer HautGrille = 56;
 // The frame, its title band and its kind's box, the two brushes (button
 // and text), and the grid (sized by the days and places, Preparer).
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 744, 520},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheStandard, PanelTitre)), nullptr, 0, 0, 500, 24, "SupConstDisponibiliteParDefautDes"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheStandard, CBChoix)), "PanelTitre", 253, 2, 180},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheStandard, BtnIndisponibilites)), nullptr, 12, 32, 17, 17},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheStandard, LabelDisponibilites)), nullptr, 12 + 22, 33, 140, 0, "SupConstIndisponibilités2", nullptr, 1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheStandard, BtnVoeux)), nullptr, 180, 32, 17, 17},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheStandard, LabelVoeux)), nullptr, 180 + 22, 33, 140, 0, "SupConstVoeux1", nullptr, 1},
-    {kDessin, SansNom(Q_MEMBRE(TFicheStandard, GrilleStandard))},
+    {.Genre = kFiche, .Nom = nullptr, .L = 744, .H = 520},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheStandard, PanelTitre)), .L = 500, .H = 24,
+     .Legende = "SupConstDisponibiliteParDefautDes"},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheStandard, CBChoix)), .Parent = "PanelTitre", .X = 253, .Y = 2,
+     .L = 180},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheStandard, BtnIndisponibilites)), .X = 12, .Y = 32, .L = 17,
+     .H = 17},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheStandard, LabelDisponibilites)), .X = 12 + 22, .Y = 33, .L = 140,
+     .Legende = "SupConstIndisponibilités2", .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheStandard, BtnVoeux)), .X = 180, .Y = 32, .L = 17, .H = 17},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheStandard, LabelVoeux)), .X = 180 + 22, .Y = 33, .L = 140,
+     .Legende = "SupConstVoeux1", .Option = 1},
+    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheStandard, GrilleStandard))},
 };
 
 }  // namespace

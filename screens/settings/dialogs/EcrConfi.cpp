@@ -15,14 +15,18 @@ namespace {
 // message), then the options' panel; sized by the layout
 // (CreerPanelOWKMessageAvecCheckBox).
 const TDescriptionControle kControles[] = {
-    {kFiche, "Panneau", nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
-    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, ConteneurPanel)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexteEtScrollBar)), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {.Genre = kFiche, .Nom = "Panneau", .L = LargeurConfirmation, .H = HauteurMinConfirmation},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, ConteneurPanel)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexteEtScrollBar)),
+     .Parent = "ConteneurPanel", .Option = 1},
     LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
-    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexte)), "PanelTexteEtScrollBar", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, Titre)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, TexteMessage)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelCheckBoxEtRadioBouton)), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexte)), .Parent = "PanelTexteEtScrollBar",
+     .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, Titre)), .Parent = "PanelTexte", .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, TexteMessage)), .Parent = "PanelTexte",
+     .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelCheckBoxEtRadioBouton)),
+     .Parent = "ConteneurPanel", .Option = 1},
 };
 
 // A wrapped label of that width at (gauche, haut): its height follows the

@@ -21,15 +21,19 @@ constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaine
 // No delay, or one in hours, days or weeks, each chosen in the box beside
 // its button; the buttons placed once captioned.
 const TDescriptionControle kControles[] = {
-    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
-    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxHeure)), nullptr, 126, 36, 120},
-    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxJour)), nullptr, 126, 64, 120},
-    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxSemaine)), nullptr, 126, 92, 120},
-    {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), nullptr, 0, 0, 0, 0, "SupConstValider"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), .X = 12, .Y = 10, .L = 110,
+     .H = 17, .Option = 1},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), .X = 12, .Y = 38, .L = 110,
+     .H = 17, .Legende = "EcrDelaiTrajetSiteEnHeure", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxHeure)), .X = 126, .Y = 36, .L = 120},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), .X = 12, .Y = 66, .L = 110,
+     .H = 17, .Legende = "EcrDelaiTrajetSiteEnJour", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxJour)), .X = 126, .Y = 64, .L = 120},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), .X = 12, .Y = 94, .L = 110,
+     .H = 17, .Legende = "EcrDelaiTrajetSiteEnSemaine", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxSemaine)), .X = 126, .Y = 92, .L = 120},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), .Legende = "SupConstValider"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), .Legende = "SupConstAnnuler"},
 };
 
 }  // namespace

@@ -32,11 +32,13 @@ const TMetriquesEditionListes Metriques{};
 // The list in its panel, the buttons in theirs, each given to its panel and
 // placed once the entries are counted (Dimensionner).
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeEdition, PanelListeEdition)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeEdition, ListeEdition)), "PanelListeEdition"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeEdition, PanelBoutons)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnQuitter)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnValider)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeEdition, PanelListeEdition)), .Option = 1},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeEdition, ListeEdition)), .Parent = "PanelListeEdition"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeEdition, PanelBoutons)), .Option = 1},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheListeEdition, BtnQuitter)), .Parent = "PanelBoutons",
+     .Legende = "EcrLstEditionFermer"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheListeEdition, BtnValider)), .Parent = "PanelBoutons",
+     .Legende = "EcrLstEditionValider"},
 };
 
 TUniteTableBase& Unite(Byte liste) {

@@ -54,16 +54,21 @@ constexpr Integer HauteurGrille = F::HauteurTitres + F::Rangees * F::HauteurCell
 // The first Monday under its band; under the holidays' band, the months'
 // tabs over the grid of days and, right of the grid, the list of periods.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 755, 584},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre)), nullptr, 0, 0, 440, 22, "EcrParametreEtablissementFeriesTitre"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Label1erLundi)), nullptr, 12, 34, 200, 16, "EcrParametreEtablissementFeriesTitre1erLundi",
-     nullptr, 1},
-    {kSaisieDate, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Edit1erLundi)), nullptr, 220, 31, 110, 21},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre2)), nullptr, 0, 64, 440, 22, "EcrParametreEtablissementFeriesTitre2"},
-    {kBandeOnglets, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, TabSetMois)), nullptr, 12, 94, LargeurGrille + 8, 24},
-    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, GrilleJoursFeries)), nullptr, 12, 120, LargeurGrille, HauteurGrille},
-    {kListe, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, ListeJoursFeries)), nullptr, 12 + LargeurGrille + 24, 94, 2 * LargeurDate + 22 + 6,
-     HauteurGrille + 26},
+    {.Genre = kFiche, .Nom = nullptr, .L = 755, .H = 584},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre)), .L = 440,
+     .H = 22, .Legende = "EcrParametreEtablissementFeriesTitre"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Label1erLundi)), .X = 12, .Y = 34,
+     .L = 200, .H = 16, .Legende = "EcrParametreEtablissementFeriesTitre1erLundi", .Option = 1},
+    {.Genre = kSaisieDate, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Edit1erLundi)), .X = 220,
+     .Y = 31, .L = 110, .H = 21},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre2)), .Y = 64,
+     .L = 440, .H = 22, .Legende = "EcrParametreEtablissementFeriesTitre2"},
+    {.Genre = kBandeOnglets, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, TabSetMois)), .X = 12,
+     .Y = 94, .L = LargeurGrille + 8, .H = 24},
+    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, GrilleJoursFeries)), .X = 12,
+     .Y = 120, .L = LargeurGrille, .H = HauteurGrille},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, ListeJoursFeries)),
+     .X = 12 + LargeurGrille + 24, .Y = 94, .L = 2 * LargeurDate + 22 + 6, .H = HauteurGrille + 26},
 };
 
 }  // namespace

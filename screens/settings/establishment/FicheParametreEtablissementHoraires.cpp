@@ -43,21 +43,30 @@ Integer NombreRangees() {
 // The band, the establishment's name, the entry's options, the titles of
 // the box columns, the rows' scrolled area and the preview.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, LargeurPage, HauteurPage},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre1)), nullptr, 0, 0, LargeurPage, 22, "SupConstHoraires"},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre2)), nullptr, 0, 26, LargeurPage, 22},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, EditNomEtablissement)), nullptr, 10, 52, LargeurPage - 20, 20, nullptr, nullptr, 255},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelSaisieHoraires)), nullptr, 10, 80, 200, 16, "EcrParametreEtablissementHorairesSaisie"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, CheckRepartir)), nullptr, 10, 100, 190, 17, "EcrParametreEtablissementHorairesRepartir"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, BtnReinitaliserLibellesHoraires)), nullptr, 210, 96, 200, 24,
-     "EcrParametreEtablissementHorairesReinitialiser"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelVisualisation)), nullptr, 230, 80, 180, 16,
-     "EcrParametreEtablissementHorairesVisualisation"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelEcran)), nullptr, 104, HautZone - 4, 56, 14, "EcrParametreEtablissementHorairesEcran"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelImpression)), nullptr, 164, HautZone - 4, 70, 14, "SupConstImpression1"},
-    {kDefilementSimple, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, ScrollBox)), nullptr, 10, HautZone + 12, 220, HauteurPage - HautZone - 22},
+    {.Genre = kFiche, .Nom = nullptr, .L = LargeurPage, .H = HauteurPage},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre1)),
+     .L = LargeurPage, .H = 22, .Legende = "SupConstHoraires"},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre2)), .Y = 26,
+     .L = LargeurPage, .H = 22},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, EditNomEtablissement)),
+     .X = 10, .Y = 52, .L = LargeurPage - 20, .H = 20, .Option = 255},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelSaisieHoraires)), .X = 10,
+     .Y = 80, .L = 200, .H = 16, .Legende = "EcrParametreEtablissementHorairesSaisie"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, CheckRepartir)), .X = 10, .Y = 100,
+     .L = 190, .H = 17, .Legende = "EcrParametreEtablissementHorairesRepartir"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, BtnReinitaliserLibellesHoraires)),
+     .X = 210, .Y = 96, .L = 200, .H = 24, .Legende = "EcrParametreEtablissementHorairesReinitialiser"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelVisualisation)), .X = 230,
+     .Y = 80, .L = 180, .H = 16, .Legende = "EcrParametreEtablissementHorairesVisualisation"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelEcran)), .X = 104,
+     .Y = HautZone - 4, .L = 56, .H = 14, .Legende = "EcrParametreEtablissementHorairesEcran"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelImpression)), .X = 164,
+     .Y = HautZone - 4, .L = 70, .H = 14, .Legende = "SupConstImpression1"},
+    {.Genre = kDefilementSimple, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, ScrollBox)), .X = 10,
+     .Y = HautZone + 12, .L = 220, .H = HauteurPage - HautZone - 22},
     // As high as the rows shown (Construire).
-    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, GrilleExemple)), nullptr, 240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1},
+    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, GrilleExemple)), .X = 240,
+     .Y = HautZone + 12, .L = LargeurTitresExemple + 2 * LargeurJourExemple + 1},
 };
 
 // The last row's end boxes stand lower: they close the day.
@@ -65,19 +74,20 @@ constexpr Cardinal kRangeeSuivie = 1, kDerniereRangee = 2;
 // A row of the entry area, from its top: the limit line above it, the start
 // and end labels, the screen and print boxes of its start and end.
 const TDescriptionControle kRangee[] = {
-    {kPanneau, SansNom("Separateur"), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1},
-    {kPanneau, SansNom("LibelleDebut"), nullptr, 0, 1, 45, 16, nullptr, nullptr, 1},
-    {kPanneau, SansNom("LibelleFin"), nullptr, 35, 32, 45, 16, nullptr, nullptr, 1},
-    {kCase, SansNom("EcranDebut"), nullptr, 111, 2, 14, 14},
-    {kCase, SansNom("EcranFin"), nullptr, 111, 25, 14, 14, nullptr, nullptr, 0, alNone, kRangeeSuivie},
-    {kCase, SansNom("EcranFin"), nullptr, 111, 31, 14, 14, nullptr, nullptr, 0, alNone, kDerniereRangee},
-    {kCase, SansNom("ImpressionDebut"), nullptr, 171, 2, 14, 14},
-    {kCase, SansNom("ImpressionFin"), nullptr, 171, 25, 14, 14, nullptr, nullptr, 0, alNone, kRangeeSuivie},
-    {kCase, SansNom("ImpressionFin"), nullptr, 171, 31, 14, 14, nullptr, nullptr, 0, alNone, kDerniereRangee},
+    {.Genre = kPanneau, .Nom = SansNom("Separateur"), .L = 80, .H = 1, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom("LibelleDebut"), .Y = 1, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom("LibelleFin"), .X = 35, .Y = 32, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kCase, .Nom = SansNom("EcranDebut"), .X = 111, .Y = 2, .L = 14, .H = 14},
+    {.Genre = kCase, .Nom = SansNom("EcranFin"), .X = 111, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
+    {.Genre = kCase, .Nom = SansNom("EcranFin"), .X = 111, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
+    {.Genre = kCase, .Nom = SansNom("ImpressionDebut"), .X = 171, .Y = 2, .L = 14, .H = 14},
+    {.Genre = kCase, .Nom = SansNom("ImpressionFin"), .X = 171, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
+    {.Genre = kCase, .Nom = SansNom("ImpressionFin"), .X = 171, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
 };
 // The line under the last row.
 const TDescriptionControle kDerniereLimite[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, DerniereLimite)), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, DerniereLimite)), .L = 80,
+     .H = 1, .Option = 1}};
 
 // The lines of `table` lowered by `haut`.
 template <std::size_t N>

@@ -39,32 +39,43 @@ const TDemiPensionBase& DemiPension() { return BlocPreferencesBase.DemiPension; 
 // The page's band, the lunch break's band, its two boxes and the service's
 // length.
 const TDescriptionControle kPause[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitre)), nullptr, 0, 0, LargeurPage, 22},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitrePreserverPause)), nullptr, 0, 26, LargeurPage, 22},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxPauseEnseignants)), nullptr, 10, 52, 190, 17,
-     "EcrParametreEtablissementPauseDejeunerPensionEns"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxDemiPensionDiplome)), nullptr, 10, 72, 190, 17,
-     "EcrParametreEtablissementPauseDejeunerPensionDipl1"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, LabelDureeService)), nullptr, 210, 54, 100, 17,
-     "EcrParametreEtablissementPauseDejeunerDureeService"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, ComboBoxDureeServiceDemiPension)), nullptr, 314, 52, 90, 20},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitre)),
+     .L = LargeurPage, .H = 22},
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitrePreserverPause)), .Y = 26,
+     .L = LargeurPage, .H = 22},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxPauseEnseignants)),
+     .X = 10, .Y = 52, .L = 190, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerPensionEns"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxDemiPensionDiplome)),
+     .X = 10, .Y = 72, .L = 190, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerPensionDipl1"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, LabelDureeService)),
+     .X = 210, .Y = 54, .L = 100, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerDureeService"},
+    {.Genre = kCombo,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, ComboBoxDureeServiceDemiPension)), .X = 314,
+     .Y = 52, .L = 90, .H = 20},
 };
 // Over the grid, the bars of the break's start (its grip drawn on it) and
 // end, and the ghost of a bar dragged; each placed by Afficher.
 const TDescriptionControle kBarres[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreDebutDemiPension)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreFinDemiPension)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Image1)), "PanelBarreDebutDemiPension", 0, 0, LargeurGrip, HauteurBarre},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Fantome)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreDebutDemiPension)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreFinDemiPension)),
+     .Option = 1},
+    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Image1)),
+     .Parent = "PanelBarreDebutDemiPension", .L = LargeurGrip, .H = HauteurBarre},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Fantome)), .Option = 1},
 };
 // Under the grid (the lines' tops from the grid's bottom), the grouping's
 // band and its two choices.
 const TDescriptionControle kRegroupement[] = {
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitreRegroupement)), nullptr, 0, 0, LargeurPage, 22},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAutourDemiJournee)), nullptr, 10, 26, 390, 17,
-     "EcrParametrePreferencePlacementAutourDP"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAuPlusTotJournee)), nullptr, 10, 46, 390, 17,
-     "EcrParametrePreferencePlacementAuPlusTot"},
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitreRegroupement)), .L = LargeurPage,
+     .H = 22},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAutourDemiJournee)), .X = 10,
+     .Y = 26, .L = 390, .H = 17, .Legende = "EcrParametrePreferencePlacementAutourDP"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAuPlusTotJournee)),
+     .X = 10, .Y = 46, .L = 390, .H = 17, .Legende = "EcrParametrePreferencePlacementAuPlusTot"},
 };
 
 }  // namespace

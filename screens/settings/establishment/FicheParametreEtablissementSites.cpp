@@ -42,7 +42,7 @@ void Informer(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", GMS
 
 // The page's panel, disabled but to the administrator outside consultation.
 const TDescriptionControle kPanneauSites[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 744, 430},
+    {.Genre = kFiche, .Nom = nullptr, .L = 744, .H = 430},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(T, PanelSites)), .L = 744, .H = 430, .Option = 1}};
 // In the panel (its own controls): the sites' band and its switch, the
 // management's state, the sites' list and the travel times' list; the site

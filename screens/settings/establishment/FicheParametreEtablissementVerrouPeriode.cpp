@@ -29,10 +29,13 @@ Integer SemaineCourante() {
 
 // The band, the weeks' domain and the automatic closing's box.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 750, 305},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, PanelTitre)), nullptr, 0, 0, 500, 22, "SupConstClôturer_une_période5"},
-    {kDomaine, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, DomaineVerrouillage)), nullptr, 12, 40, 720, 60},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, CheckBoxCloture)), nullptr, 12, 116, 500, 16, "EcrParametreEtablissementVerrouPeriodeCBCloture"},
+    {.Genre = kFiche, .Nom = nullptr, .L = 750, .H = 305},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, PanelTitre)), .L = 500,
+     .H = 22, .Legende = "SupConstClôturer_une_période5"},
+    {.Genre = kDomaine, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, DomaineVerrouillage)),
+     .X = 12, .Y = 40, .L = 720, .H = 60},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, CheckBoxCloture)), .X = 12,
+     .Y = 116, .L = 500, .H = 16, .Legende = "EcrParametreEtablissementVerrouPeriodeCBCloture"},
 };
 
 }  // namespace

@@ -18,15 +18,18 @@ namespace {
 // The band (its caption and the first label's written by the code), the
 // gaps' label, the students' and the teachers' minimum gaps.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 744, 300},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, PanelTitre)), nullptr, 0, 0, 500, 22},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEspacementMinimum)), nullptr, 12, 36, 600, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelDiplomes)), nullptr, 24, 64, 150, 16, "EcrParametrePreferencePlacementDiplomes", nullptr,
-     1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEnseignants)), nullptr, 24, 92, 150, 16, "EcrParametrePreferencePlacementEnseignants",
-     nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumClasse)), nullptr, 180, 61, 100, 20},
-    {kCombo, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumProfesseur)), nullptr, 180, 89, 100, 20},
+    {.Genre = kFiche, .Nom = nullptr, .L = 744, .H = 300},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, PanelTitre)), .L = 500, .H = 22},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEspacementMinimum)), .X = 12,
+     .Y = 36, .L = 600, .H = 16, .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelDiplomes)), .X = 24, .Y = 64,
+     .L = 150, .H = 16, .Legende = "EcrParametrePreferencePlacementDiplomes", .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEnseignants)), .X = 24, .Y = 92,
+     .L = 150, .H = 16, .Legende = "EcrParametrePreferencePlacementEnseignants", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumClasse)),
+     .X = 180, .Y = 61, .L = 100, .H = 20},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumProfesseur)),
+     .X = 180, .Y = 89, .L = 100, .H = 20},
 };
 
 }  // namespace

@@ -28,15 +28,26 @@ constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + Haut
 // them, the panel of the lists' reduction; each control owned by its
 // parent.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelTitre)), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
-    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, BoxNumeroSemaine)), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonConserver)), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonRenumeroter)), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
-    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, GBOWKMessage)), nullptr, 10, HautMessage, 500, HauteurMessage,
-     "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, CBOWKMessage)), "GBOWKMessage", 8, 2, 480, 17},
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelReductionListe)), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},
+    {.Genre = kFiche, .Nom = nullptr, .L = Largeur, .H = Hauteur},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelTitre)),
+     .L = Largeur, .H = 24, .Legende = "SupConstPreferencesDAffichage"},
+    {.Genre = kGroupeSansBlancs,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, BoxNumeroSemaine)), .X = 10, .Y = 34,
+     .L = 500, .H = 72, .Legende = "SupConstNuméro_de_semaine4"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonConserver)),
+     .Parent = "BoxNumeroSemaine", .X = 8, .Y = 2, .L = 480, .H = 17,
+     .Legende = "SupConstConserver_les_numéros_calendaires5"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonRenumeroter)),
+     .Parent = "BoxNumeroSemaine", .X = 8, .Y = 22, .L = 480, .H = 17,
+     .Legende = "SupConstRenuméroter_à_partir_de_18"},
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, GBOWKMessage)),
+     .X = 10, .Y = HautMessage, .L = 500, .H = HauteurMessage,
+     .Legende = "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, CBOWKMessage)),
+     .Parent = "GBOWKMessage", .X = 8, .Y = 2, .L = 480, .H = 17},
+    {.Genre = kPanneauSkin,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelReductionListe)), .X = 10,
+     .Y = HautReduction, .L = 500, .H = Hauteur - HautReduction},
 };
 
 }  // namespace

@@ -27,16 +27,25 @@ namespace {
 // box (its caption written by the code): its box, its number of pages and
 // their label; each control owned by its parent.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 746, 373},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, PanelTitre)), nullptr, 0, 0, 746, 24, "SupConstPreferenceDImpression"},
-    {kGroupe, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxNomEtablissement)), nullptr, 10, 34, 500, 54,
-     "EcrParametrePreferencesGeneralesImpressionNomEtab"},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditNomEtablissement)), "GroupBoxNomEtablissement", 8, 6, 480, 20, nullptr, nullptr, 255},
-    {kGroupe, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxAlerteImpression)), nullptr, 10, 98, 500, 54},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, CheckBoxAlerte)), "GroupBoxAlerteImpression", 8, 8, 300, 17,
-     "EcrParametrePreferencesGeneralesImpressionAlerteImpression"},
-    {kSaisieNombre, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditLimite)), "GroupBoxAlerteImpression", 320, 6, 60, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, LabelPages)), "GroupBoxAlerteImpression", 386, 9, 100, 17},
+    {.Genre = kFiche, .Nom = nullptr, .L = 746, .H = 373},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, PanelTitre)),
+     .L = 746, .H = 24, .Legende = "SupConstPreferenceDImpression"},
+    {.Genre = kGroupe,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxNomEtablissement)), .X = 10,
+     .Y = 34, .L = 500, .H = 54, .Legende = "EcrParametrePreferencesGeneralesImpressionNomEtab"},
+    {.Genre = kSaisieSkin,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditNomEtablissement)),
+     .Parent = "GroupBoxNomEtablissement", .X = 8, .Y = 6, .L = 480, .H = 20, .Option = 255},
+    {.Genre = kGroupe,
+     .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxAlerteImpression)), .X = 10,
+     .Y = 98, .L = 500, .H = 54},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, CheckBoxAlerte)),
+     .Parent = "GroupBoxAlerteImpression", .X = 8, .Y = 8, .L = 300, .H = 17,
+     .Legende = "EcrParametrePreferencesGeneralesImpressionAlerteImpression"},
+    {.Genre = kSaisieNombre, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditLimite)),
+     .Parent = "GroupBoxAlerteImpression", .X = 320, .Y = 6, .L = 60, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, LabelPages)),
+     .Parent = "GroupBoxAlerteImpression", .X = 386, .Y = 9, .L = 100, .H = 17},
 };
 
 }  // namespace

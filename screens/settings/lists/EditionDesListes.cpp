@@ -160,15 +160,24 @@ void DessinerEntree(TQSSkinTransfert* t, bool destination, bool longue, TOWKCust
 // The columns' transfer fills its panel (made by the code); the family boxes
 // and the buttons under it, each control given to its panel.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel2)), "PanelPrincipal", 0, 0, 0, 38, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelBouton)), "PanelPrincipal", 0, 0, 0, 46, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel1)), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kCase, SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxMatiere)), "PanelBouton", 4, 4, 420, 17, "EcrColonneAjoutParFamMat"},
-    {kCase, SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxClasse)), "PanelBouton", 4, 24, 420, 17, "EcrColonneAjoutParFamDipl"},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, LargeursParDefaut)), "Panel2", 0, 6, 160, 26, "EcrColonneLargeursParDefaut"},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnAnnuler)), "Panel2", 448 - 2 * 84, 6, 79, 26, "SupConstAnnuler"},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnFermer)), "Panel2", 448 - 79, 6, 79, 26, "SupConstValider"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelPrincipal)), .Option = 3,
+     .Aligne = alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel2)), .Parent = "PanelPrincipal", .H = 38,
+     .Option = 3, .Aligne = alBottom},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelBouton)), .Parent = "PanelPrincipal",
+     .H = 46, .Option = 3, .Aligne = alBottom},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel1)), .Parent = "PanelPrincipal",
+     .Option = 3, .Aligne = alClient},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxMatiere)), .Parent = "PanelBouton",
+     .X = 4, .Y = 4, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamMat"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxClasse)), .Parent = "PanelBouton", .X = 4,
+     .Y = 24, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamDipl"},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, LargeursParDefaut)), .Parent = "Panel2",
+     .Y = 6, .L = 160, .H = 26, .Legende = "EcrColonneLargeursParDefaut"},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnAnnuler)), .Parent = "Panel2",
+     .X = 448 - 2 * 84, .Y = 6, .L = 79, .H = 26, .Legende = "SupConstAnnuler"},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnFermer)), .Parent = "Panel2",
+     .X = 448 - 79, .Y = 6, .L = 79, .H = 26, .Legende = "SupConstValider"},
 };
 
 }  // namespace

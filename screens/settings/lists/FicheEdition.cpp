@@ -21,11 +21,11 @@ constexpr Integer LargeurBouton = 90, HauteurBouton = 25, Marge = 10;
 // The panel that holds the list's frame (made by the code) and, under it,
 // the closing button.
 const TDescriptionControle kPanneauDonnees[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEdition, PanelParametresDonnees)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEdition, PanelParametresDonnees)), .Option = 1},
 };
 const TDescriptionControle kBoutonValider[] = {
-    {kBouton, SansNom(Q_MEMBRE(TFicheEdition, BoutonValider)), "PanelParametresDonnees", 0, 0, LargeurBouton, HauteurBouton,
-     "EcrEditionQuitterEdition"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEdition, BoutonValider)), .Parent = "PanelParametresDonnees",
+     .L = LargeurBouton, .H = HauteurBouton, .Legende = "EcrEditionQuitterEdition"},
 };
 
 }  // namespace

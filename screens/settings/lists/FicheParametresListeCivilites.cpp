@@ -23,8 +23,9 @@ namespace {
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 150, 400},
-    {kListe, SansNom(Q_MEMBRE(TFicheParametresListeCivilites, ListeCivilites)), nullptr, 5, 5, 140, 390},
+    {.Genre = kFiche, .Nom = nullptr, .L = 150, .H = 400},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCivilites, ListeCivilites)), .X = 5, .Y = 5,
+     .L = 140, .H = 390},
 };
 
 }  // namespace

@@ -57,9 +57,11 @@ Integer DecalageDecimale(TCanvas* canvas, const std::string& texte) {
 
 // The title band over the list; the band's caption written by the code.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 745, 453},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListePonderations, PanelTitre)), nullptr, 0, 0, 400, 22},
-    {kListe, SansNom(Q_MEMBRE(TFicheParametresListePonderations, ListePonderations)), nullptr, 5, 45, 198, 400},
+    {.Genre = kFiche, .Nom = nullptr, .L = 745, .H = 453},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametresListePonderations, PanelTitre)), .L = 400,
+     .H = 22},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheParametresListePonderations, ListePonderations)), .X = 5, .Y = 45,
+     .L = 198, .H = 400},
 };
 
 void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal valeur) {

@@ -35,14 +35,19 @@ constexpr Integer TailleCrayon = 20;
 // structure columns (placed over their headers, PlacerCrayons), each button
 // given to its panel.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 753, 453},
-    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelTitre)), nullptr, 0, 0, 400, 22, "EcrEditionTypes"},
-    {kListe, SansNom(Q_MEMBRE(TFicheParametresListeTypes, ListeTypes)), nullptr, 5, 45, 331, 400},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonDuree)), nullptr, 5 + 150 + 20, 26, TailleCrayon, TailleCrayon, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonDuree)), "PanelCrayonDuree", 0, 0, TailleCrayon, TailleCrayon},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonStructure)), nullptr, 5 + 210 + 40, 26, TailleCrayon, TailleCrayon, nullptr, nullptr,
-     1},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonStructure)), "PanelCrayonStructure", 0, 0, TailleCrayon, TailleCrayon},
+    {.Genre = kFiche, .Nom = nullptr, .L = 753, .H = 453},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelTitre)), .L = 400, .H = 22,
+     .Legende = "EcrEditionTypes"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, ListeTypes)), .X = 5, .Y = 45, .L = 331,
+     .H = 400},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonDuree)), .X = 5 + 150 + 20,
+     .Y = 26, .L = TailleCrayon, .H = TailleCrayon, .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonDuree)),
+     .Parent = "PanelCrayonDuree", .L = TailleCrayon, .H = TailleCrayon},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonStructure)), .X = 5 + 210 + 40,
+     .Y = 26, .L = TailleCrayon, .H = TailleCrayon, .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonStructure)),
+     .Parent = "PanelCrayonStructure", .L = TailleCrayon, .H = TailleCrayon},
 };
 
 // A rectangle of a control's client area in screen coordinates.

@@ -106,19 +106,29 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
 // covers of the week list's sort marks, its top edge and its right end. The
 // layout is PanelListeSallesTauxOccupationPreResize's.
 const TDescriptionControle kListes[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 640, 400},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelTitreTauxOccupation)), nullptr, 0, 0, 185, HauteurTitre},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelListeSallesTauxOccupation)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation2)), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation)), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeTotaux)), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, Scrollbar)), "PanelListeSallesTauxOccupation"},
+    {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 400},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelTitreTauxOccupation)),
+     .L = 185, .H = HauteurTitre},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelListeSallesTauxOccupation)),
+     .Option = 1},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation2)),
+     .Parent = "PanelListeSallesTauxOccupation"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation)),
+     .Parent = "PanelListeSallesTauxOccupation"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeTotaux)),
+     .Parent = "PanelListeSallesTauxOccupation"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, Scrollbar)),
+     .Parent = "PanelListeSallesTauxOccupation"},
 };
 const TDescriptionControle kBandes[] = {
-    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelMois)), "ListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri)), "PanelListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri2)), "PanelListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelBordureBlanche)), "PanelListeSallesTauxOccupation"},
+    {.Genre = kPanneauGraphique, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelMois)),
+     .Parent = "ListeSallesTauxOccupation"},
+    {.Genre = kPanneauGraphique, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri)),
+     .Parent = "PanelListeSallesTauxOccupation"},
+    {.Genre = kPanneauGraphique, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri2)),
+     .Parent = "PanelListeSallesTauxOccupation"},
+    {.Genre = kPanneauGraphique, .Nom = SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelBordureBlanche)),
+     .Parent = "PanelListeSallesTauxOccupation"},
 };
 
 TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;

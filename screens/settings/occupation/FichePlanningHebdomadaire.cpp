@@ -45,14 +45,16 @@ constexpr Byte GenreClasseGrille = 2, GenrePartieTDGrille = 3, GenrePartieOption
 // courses' button and the title band; the grid comes at the frame's
 // creation, the layout is PanelPlanningHebdomadairePreResize's.
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, PanelPlanningHebdomadaire)), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, LabelMessageAucuneSelection)), "PanelPlanningHebdomadaire", 0, 0, 0, 0, nullptr,
-     "Aucune selection"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, BtnCoursNonPlaces)), "PanelPlanningHebdomadaire", 0, 0, 130, HauteurBouton, nullptr,
-     "Cours non placés"},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
-     nullptr, "Planning hebdomadaire"},
+    {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, PanelPlanningHebdomadaire)),
+     .L = 640, .H = 480, .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, LabelMessageAucuneSelection)),
+     .Parent = "PanelPlanningHebdomadaire", .Texte = "Aucune selection"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, BtnCoursNonPlaces)),
+     .Parent = "PanelPlanningHebdomadaire", .L = 130, .H = HauteurBouton, .Texte = "Cours non placés"},
+    {.Genre = kPanneauTitreSkin,
+     .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)),
+     .Parent = "PanelPlanningHebdomadaire", .L = 185, .H = HauteurTitre, .Texte = "Planning hebdomadaire"},
 };
 
 std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {

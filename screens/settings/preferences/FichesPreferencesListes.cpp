@@ -43,19 +43,24 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 const TDescriptionControle kMatieres[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDeSaisie"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)), "GB_Options", 8, 4, 420, 17,
-     "EcrParametrePreferenceDonneesApportCodeMatFacult"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)),
+     .Parent = "GB_Options", .X = 8, .Y = 4, .L = 420, .H = 17,
+     .Legende = "EcrParametrePreferenceDonneesApportCodeMatFacult"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDAffichage"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)), "GB_Options2", 8, 4, 420, 17,
-     "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)),
+     .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
+     .Legende = "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
-    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)), "GB_Options1", 8, 4, 420, 17,
-     "EcrParametresListeCursusAfficherCodeCursus"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)), "GB_Options1", 8, 26, 420, 17,
-     "EcrParametresListeCursusAfficherCodeModules"},
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), .X = 10, .Y = 34,
+     .L = 440, .H = 70, .Legende = "SupConstPreferencesDAffichage"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)),
+     .Parent = "GB_Options1", .X = 8, .Y = 4, .L = 420, .H = 17,
+     .Legende = "EcrParametresListeCursusAfficherCodeCursus"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)),
+     .Parent = "GB_Options1", .X = 8, .Y = 26, .L = 420, .H = 17,
+     .Legende = "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
@@ -64,24 +69,30 @@ const TDescriptionControle kGroupes[] = {
      .X = 8, .Y = 4, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
-    {kGroupeSansBlancs, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
-     "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)), "GB_Options4", 8, 4, 420, 17,
-     "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
-    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), .X = 10, .Y = 34,
+     .L = 440, .H = 70, .Legende = "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)),
+     .Parent = "GB_Options4", .X = 8, .Y = 4, .L = 420, .H = 17,
+     .Legende = "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)),
+     .Parent = "GB_Options4", .X = 8, .Y = 26, .L = 420, .H = 17, .Legende = "SupConstEn_décimal3"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
      .Legende = "SupConstPreferencesDAffichage"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)), "GB_Options2", 8, 4, 420, 17,
-     "EcrParametrePreferenceDonneesApportNumOrdreSession"},
-    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)), "GB_Options2", 8, 26, 420, 17,
-     "EcrParametrePreferenceDonneesTousLesFils"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)),
+     .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
+     .Legende = "EcrParametrePreferenceDonneesApportNumOrdreSession"},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)),
+     .Parent = "GB_Options2", .X = 8, .Y = 26, .L = 420, .H = 17,
+     .Legende = "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstValeursParDefaut"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)), "GB_Options", 8, 4, 250, 17,
-     "EcrParametrePreferenceDonneesApportParDefautProf"},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)), "GB_Options", 270, 2, 80, 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)),
+     .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
+     .Legende = "EcrParametrePreferenceDonneesApportParDefautProf"},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)),
+     .Parent = "GB_Options", .X = 270, .Y = 2, .L = 80, .H = 20},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
      .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
@@ -135,7 +146,7 @@ void RecalculerTauxOccupationAvecPatience() {
 TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   const TDescriptionControle titre[] = {
-      {kFiche, nullptr, nullptr, 0, 0, 460, 260},
+      {.Genre = kFiche, .Nom = nullptr, .L = 460, .H = 260},
       {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFichePreferenceListe, PanelTitre)), .L = 460, .H = 24,
        .Legende = cleTitre}};
   ConstruirePagePreferences(this, titre);

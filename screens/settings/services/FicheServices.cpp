@@ -47,29 +47,39 @@ constexpr Integer GaucheDateDebut = 240;
 // The display's panel and its title band (whose configuration button comes
 // before what the band holds), each control given to the panel it sits in.
 const TDescriptionControle kPanneaux[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 896, 645},
+    {.Genre = kFiche, .Nom = nullptr, .L = 896, .H = 645},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelServices)), .Option = 3,
      .Aligne = alClient},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelTitreService)), "PanelServices", 0, 0, 0, 22,
-     "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelTitreService)),
+     .Parent = "PanelServices", .H = 22, .Legende = "SupConstServices_des_enseignants_du4", .Aligne = alTop},
 };
 // Then the period's boxes in the band, the list and its totals line, the
 // three picture buttons each in a panel of its own (placed with the list,
 // PanelServiceResize).
 const TDescriptionControle kControles[] = {
-    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateDebut)), "PanelTitreService", GaucheDateDebut, 3, 200},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelAu)), "PanelTitreService"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateFin)), "PanelTitreService", 0, 0, 121, 17},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelDetail)), "PanelTitreService"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageServices, ListeServices)), "PanelServices"},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageServices, ListeTotaux)), "PanelServices", 0, 0, 320, 24},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelTotaux)), "PanelServices", 0, 0, 0, 0, "EcrAffServicesLabelTotaux"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup1)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup1)), "PanelBtnPopup1", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup2)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup2)), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnInverser)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnInverser)), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateDebut)), .Parent = "PanelTitreService",
+     .X = GaucheDateDebut, .Y = 3, .L = 200},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, LabelAu)), .Parent = "PanelTitreService"},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateFin)), .Parent = "PanelTitreService",
+     .L = 121, .H = 17},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, LabelDetail)), .Parent = "PanelTitreService"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ListeServices)), .Parent = "PanelServices"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ListeTotaux)), .Parent = "PanelServices",
+     .L = 320, .H = 24},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, LabelTotaux)), .Parent = "PanelServices",
+     .Legende = "EcrAffServicesLabelTotaux"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup1)), .Parent = "PanelServices",
+     .L = 21, .H = 21, .Option = 3},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup1)), .Parent = "PanelBtnPopup1",
+     .Aligne = alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup2)), .Parent = "PanelServices",
+     .L = 21, .H = 21, .Option = 3},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup2)), .Parent = "PanelBtnPopup2",
+     .Aligne = alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnInverser)), .Parent = "PanelServices",
+     .L = 21, .H = 21, .Option = 3},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, BtnInverser)),
+     .Parent = "PanelBtnInverser", .Aligne = alClient},
 };
 
 void RemplirBoite(TQSbsSkinComboBox* boite, const TBoiteJours& jours) {

@@ -19,16 +19,26 @@ constexpr Integer LargeurChamp = LargeurClient - 32;
 // The user's code and the three passwords, each under its label, over the
 // two buttons of no alignment group; the captions are written by FormCreate.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LUserName)), nullptr, 16, 10, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TEcranMotDePasse, PUserName)), nullptr, 16, 26, LargeurChamp, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LOldPassword)), nullptr, 16, 56, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, POldPassword)), nullptr, 16, 72, LargeurChamp, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LNewPassword)), nullptr, 16, 102, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, PNewPassword)), nullptr, 16, 118, LargeurChamp, 20},
-    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LConfirmation)), nullptr, 16, 148, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, PConfirmation)), nullptr, 16, 164, LargeurChamp, 20},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranMotDePasse, BAnnuler)), nullptr, 16, 209, 80, 26, nullptr, nullptr, 2},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranMotDePasse, BValider)), nullptr, LargeurClient - 96, 209, 80, 26, nullptr, nullptr, 2},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LUserName)), .X = 16, .Y = 10, .L = LargeurChamp,
+     .H = 15, .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, PUserName)), .X = 16, .Y = 26, .L = LargeurChamp,
+     .H = 20, .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LOldPassword)), .X = 16, .Y = 56, .L = LargeurChamp,
+     .H = 15, .Option = 1},
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, POldPassword)), .X = 16, .Y = 72,
+     .L = LargeurChamp, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LNewPassword)), .X = 16, .Y = 102, .L = LargeurChamp,
+     .H = 15, .Option = 1},
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, PNewPassword)), .X = 16, .Y = 118,
+     .L = LargeurChamp, .H = 20},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LConfirmation)), .X = 16, .Y = 148,
+     .L = LargeurChamp, .H = 15, .Option = 1},
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, PConfirmation)), .X = 16, .Y = 164,
+     .L = LargeurChamp, .H = 20},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, BAnnuler)), .X = 16, .Y = 209, .L = 80,
+     .H = 26, .Option = 2},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, BValider)), .X = LargeurClient - 96, .Y = 209,
+     .L = 80, .H = 26, .Option = 2},
 };
 
 void Vider(TCustomEdit* e) {

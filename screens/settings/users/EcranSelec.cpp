@@ -22,11 +22,12 @@ constexpr Integer Demi = LargeurClient / 2;
 
 // The candidates' list over the two buttons, each of no alignment group.
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom(Q_MEMBRE(TEcranSelec, ListeSelection)), nullptr, 0, 0, LargeurClient, HauteurClient - HauteurBoutons},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranSelec, BoutonAnnuler)), nullptr, 8, HauteurClient - 33, Demi - 16, 26,
-     "EcranSelectionSupConstFermer", nullptr, 2},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranSelec, BoutonValider)), nullptr, Demi + 8, HauteurClient - 33, Demi - 16, 26,
-     "EcranSelectionSupConstValider", nullptr, 2},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TEcranSelec, ListeSelection)), .L = LargeurClient,
+     .H = HauteurClient - HauteurBoutons},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranSelec, BoutonAnnuler)), .X = 8, .Y = HauteurClient - 33,
+     .L = Demi - 16, .H = 26, .Legende = "EcranSelectionSupConstFermer", .Option = 2},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranSelec, BoutonValider)), .X = Demi + 8,
+     .Y = HauteurClient - 33, .L = Demi - 16, .H = 26, .Legende = "EcranSelectionSupConstValider", .Option = 2},
 };
 
 }  // namespace

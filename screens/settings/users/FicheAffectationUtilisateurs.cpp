@@ -57,20 +57,26 @@ constexpr Integer LargeurListeUtilisateurs = [] {
 // the three displays' pages, hidden until one is active, the users list's
 // title band and the users list (its columns the code's).
 const TDescriptionControle kControles[] = {
-    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
-    {kPanneau, SansNom("PanelBas"), nullptr, 0, 0, 0, HauteurBas, nullptr, nullptr, 1, alBottom},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnFermer)), "PanelBas", LargeurClient - 96, 3, 80, 26, nullptr, nullptr, 2},
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, SkinPanelArrondi)), "PanelContainer"},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletListe)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr, nullptr,
-     1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletProfils)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
-     nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletAffectations)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
-     nullptr, 1},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitre)), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeUtilisateurs)), "OngletListe", 8, 8 + HauteurBandeauTitre + 4, LargeurListeUtilisateurs,
-     HauteurPage - 16 - HauteurBandeauTitre - 8 - HauteurLigneSousListe},
+    {.Genre = kOngletsEtAffichages, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ControleOnglets)),
+     .Aligne = alTop},
+    {.Genre = kPanneau, .Nom = SansNom("PanelBas"), .H = HauteurBas, .Option = 1, .Aligne = alBottom},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnFermer)), .Parent = "PanelBas",
+     .X = LargeurClient - 96, .Y = 3, .L = 80, .H = 26, .Option = 2},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelContainer)),
+     .Aligne = alClient},
+    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, SkinPanelArrondi)),
+     .Parent = "PanelContainer"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletListe)),
+     .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletProfils)),
+     .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletAffectations)),
+     .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitre)),
+     .Parent = "OngletListe", .X = 8, .Y = 8, .L = LargeurPage - 16, .H = HauteurBandeauTitre},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeUtilisateurs)),
+     .Parent = "OngletListe", .X = 8, .Y = 8 + HauteurBandeauTitre + 4, .L = LargeurListeUtilisateurs,
+     .H = HauteurPage - 16 - HauteurBandeauTitre - 8 - HauteurLigneSousListe},
 };
 // On a resize of the container: the rounded panel 8 inside its sides and
 // bottom, each page inside the panel's radius (RayonPanneau, its radius for
@@ -87,24 +93,26 @@ const TDispositionControle kDisposition[] = {
 // The assignments page: its list (the columns the code's), then its title
 // band.
 const TDescriptionControle kPageAffectations[] = {
-    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfilsUtilEtUtil)), "OngletAffectations", 8, 8 + HauteurBandeauTitre + 5, 300,
-     HauteurPage - 16 - HauteurBandeauTitre - 5},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreUtilisateurs)), "OngletAffectations", 8, 8, LargeurPage - 16,
-     HauteurBandeauTitre},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfilsUtilEtUtil)),
+     .Parent = "OngletAffectations", .X = 8, .Y = 8 + HauteurBandeauTitre + 5, .L = 300,
+     .H = HauteurPage - 16 - HauteurBandeauTitre - 5},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreUtilisateurs)),
+     .Parent = "OngletAffectations", .X = 8, .Y = 8, .L = LargeurPage - 16, .H = HauteurBandeauTitre},
 };
 // The import buttons beside the users list, owned by its page, their
 // captions written by FormCreate; under them, the users without a profile
 // (its text wrapped in its bounds, written by Actualiser).
 const TDescriptionControle kBoutonsListe[] = {
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS50)), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
-     nullptr, 2},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS40)), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
-     nullptr, 2},
-    {kLibelle, Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansProfil), nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS50)), .X = 572,
+     .Y = 8 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS40)), .X = 572,
+     .Y = 42 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
+    {.Genre = kLibelle, .Nom = Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansProfil), .X = 572,
+     .Y = 90 + HauteurBandeauTitre, .L = 214, .H = 120},
     // Under the list, the accounts that may not change their own password
     // (its text wrapped in its bounds, written by Actualiser).
-    {kLibelle, Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansChangementMotDePasse), nullptr, 8, HauteurPage - 8 - HauteurLigneSousListe,
-     LargeurListeUtilisateurs, HauteurLigneSousListe},
+    {.Genre = kLibelle, .Nom = Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansChangementMotDePasse), .X = 8,
+     .Y = HauteurPage - 8 - HauteurLigneSousListe, .L = LargeurListeUtilisateurs, .H = HauteurLigneSousListe},
 };
 
 }  // namespace

@@ -26,11 +26,14 @@ constexpr Integer GaucheAutorisations = 8 + LargeurListeProfils + 10;
 // band, the rights' title band; the categories list and the rights' group
 // boxes follow, made by the code.
 const TDescriptionControle kPageProfils[] = {
-    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfils)), "OngletProfils", 8, 8 + HauteurBandeauTitre + 4, LargeurListeProfils,
-     TFicheAffectationUtilisateurs::HauteurPage - 16 - HauteurBandeauTitre - 4},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, TitreListeProfils)), "OngletProfils", 8, 8, LargeurListeProfils, HauteurBandeauTitre},
-    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreAutorisations)), "OngletProfils", GaucheAutorisations, 8,
-     TFicheAffectationUtilisateurs::LargeurPage - GaucheAutorisations - 8, HauteurBandeauTitre},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfils)), .Parent = "OngletProfils",
+     .X = 8, .Y = 8 + HauteurBandeauTitre + 4, .L = LargeurListeProfils,
+     .H = TFicheAffectationUtilisateurs::HauteurPage - 16 - HauteurBandeauTitre - 4},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, TitreListeProfils)),
+     .Parent = "OngletProfils", .X = 8, .Y = 8, .L = LargeurListeProfils, .H = HauteurBandeauTitre},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreAutorisations)),
+     .Parent = "OngletProfils", .X = GaucheAutorisations, .Y = 8,
+     .L = TFicheAffectationUtilisateurs::LargeurPage - GaucheAutorisations - 8, .H = HauteurBandeauTitre},
 };
 
 // The twelve group boxes of the rights: the category they show, for which

@@ -39,11 +39,14 @@ constexpr Integer TailleMinimaleCoche = 4;
 // Under the owner's choice: the protection box, the users' list in its
 // panel, the buttons' panel.
 const TDescriptionControle kControles[] = {
-    {kCase, SansNom(Q_MEMBRE(TFicheProtection, CheckProtege)), nullptr, 8, 50, LargeurClient - 16, 18},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheProtection, PanelUtilisateurs)), nullptr, 0, HautListe, LargeurClient, HauteurListe, nullptr, nullptr, 1},
-    {kListe, SansNom(Q_MEMBRE(TFicheProtection, ListeUtilisateurs)), "PanelUtilisateurs", 4, 0, LargeurClient - 8, HauteurListe},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheProtection, PanelBoutons)), nullptr, 0, HautListe + HauteurListe, LargeurClient, HauteurBoutons, nullptr,
-     nullptr, 1},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheProtection, CheckProtege)), .X = 8, .Y = 50,
+     .L = LargeurClient - 16, .H = 18},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheProtection, PanelUtilisateurs)), .Y = HautListe,
+     .L = LargeurClient, .H = HauteurListe, .Option = 1},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheProtection, ListeUtilisateurs)), .Parent = "PanelUtilisateurs",
+     .X = 4, .L = LargeurClient - 8, .H = HauteurListe},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheProtection, PanelBoutons)), .Y = HautListe + HauteurListe,
+     .L = LargeurClient, .H = HauteurBoutons, .Option = 1},
 };
 constexpr Integer GenreInformation = 3;  // the message kinds of the message form
 

@@ -25,12 +25,17 @@ void Effacer(std::string& texte) {
 // The user's code and password, each under its text, and the two buttons;
 // the texts are the program's until the dictionary's are read (FormShow).
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label2)), nullptr, 16, 8, 180, 15, nullptr, "Code de l'utilisateur :", 1},
-    {kSaisieSkin, Q_MEMBRE(TPasswordDlgSkinee, EditLogin), nullptr, 16, 24, 50, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label1)), nullptr, 16, 52, 180, 15, nullptr, "Mot de passe :", 1},
-    {kSaisieMotDePasse, Q_MEMBRE(TPasswordDlgSkinee, EditMotDePasse), nullptr, 16, 68, 176, 20},
-    {kBouton, Q_MEMBRE(TPasswordDlgSkinee, OKBtn), nullptr, 28, 101, 75, 26, nullptr, "OK"},
-    {kBouton, Q_MEMBRE(TPasswordDlgSkinee, CancelBtn), nullptr, 105, 101, 75, 26, nullptr, "Annuler"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label2)), .X = 16, .Y = 8, .L = 180, .H = 15,
+     .Texte = "Code de l'utilisateur :", .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = Q_MEMBRE(TPasswordDlgSkinee, EditLogin), .X = 16, .Y = 24, .L = 50, .H = 20,
+     .Option = 3},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label1)), .X = 16, .Y = 52, .L = 180, .H = 15,
+     .Texte = "Mot de passe :", .Option = 1},
+    {.Genre = kSaisieMotDePasse, .Nom = Q_MEMBRE(TPasswordDlgSkinee, EditMotDePasse), .X = 16, .Y = 68, .L = 176,
+     .H = 20},
+    {.Genre = kBouton, .Nom = Q_MEMBRE(TPasswordDlgSkinee, OKBtn), .X = 28, .Y = 101, .L = 75, .H = 26, .Texte = "OK"},
+    {.Genre = kBouton, .Nom = Q_MEMBRE(TPasswordDlgSkinee, CancelBtn), .X = 105, .Y = 101, .L = 75, .H = 26,
+     .Texte = "Annuler"},
 };
 
 }  // namespace

@@ -51,10 +51,14 @@ constexpr Integer LargeurClient = TFicheParametresPrincipaleNouvelle::LargeurCli
 // Under the two strips (made by the code), the close button's band, then
 // the container and its rounded panel, where the active tab's frame shows.
 const TDescriptionControle kControles[] = {
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelBouton)), nullptr, 0, 0, 0, 31, nullptr, nullptr, 0, alBottom},
-    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, BtnFermer)), "PanelBouton", LargeurClient - 79 - 8, 3, 79, 26, nullptr, nullptr, 2},
-    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, SkinPanelArrondi)), "PanelContainer"},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelBouton)), .H = 31,
+     .Aligne = alBottom},
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, BtnFermer)),
+     .Parent = "PanelBouton", .X = LargeurClient - 79 - 8, .Y = 3, .L = 79, .H = 26, .Option = 2},
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelContainer)),
+     .Aligne = alClient},
+    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, SkinPanelArrondi)),
+     .Parent = "PanelContainer"},
 };
 
 // The rounded panel inside the container, and a tab's frame inside the
