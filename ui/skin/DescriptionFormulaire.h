@@ -225,7 +225,7 @@ inline constexpr const char* kSansParent = "-";
 // One control of a form's table.
 struct TDescriptionControle {
   TGenre Genre;
-  TNomControle Nom;
+  TNomControle Nom{};  // none: a control nothing names
   const char* Parent = nullptr;  // by its name; nullptr: the form
   Integer X = 0, Y = 0, L = 0, H = 0;
   const char* Legende = nullptr;  // the caption's translation key
