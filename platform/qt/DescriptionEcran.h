@@ -8,12 +8,11 @@
 // screen, the client area its children stand in when its own frame takes
 // part of the rectangle, visibility, state, focus, the part its parents
 // leave visible, the cursor it gives the pointer when not the default one;
-// a password entry's text as its mask),
-// the items of the menus that are open and of the menu bars, the texts each
-// self-painted control drew at its last painting (marked "coupe" when its
-// clipping hid part of one, "coupe_largeur" when part of its width), the
-// text a native entry field shows (a password entry's as the widget masks
-// it), and the elements that
+// a password entry's text as its mask), the items of the menus that are
+// open and of the menu bars, the texts each self-painted control drew at
+// its last painting (marked "coupe" when its clipping hid part of one,
+// "coupe_largeur" when part of its width), the text a native entry field
+// shows (a password entry's as the widget masks it), and the elements that
 // self-drawn controls describe (rows and cells of a list, tabs, course
 // blocks...). Without the variable nothing of this exists: no socket, no
 // recording of texts.
