@@ -9,6 +9,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/settings/EditionMotDePasse.h"
 
 namespace {
 
@@ -25,19 +26,19 @@ const TDescriptionControle kControles[] = {
      .H = 20, .Option = 3},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LOldPassword)), .X = 16, .Y = 56, .L = LargeurChamp,
      .H = 15, .Option = 1},
-    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, POldPassword)), .X = 16, .Y = 72,
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_LIE_MEMBRE(TVueMotDePasse, TEcranMotDePasse, POldPassword)), .X = 16, .Y = 72,
      .L = LargeurChamp, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LNewPassword)), .X = 16, .Y = 102, .L = LargeurChamp,
      .H = 15, .Option = 1},
-    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, PNewPassword)), .X = 16, .Y = 118,
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_LIE_MEMBRE(TVueMotDePasse, TEcranMotDePasse, PNewPassword)), .X = 16, .Y = 118,
      .L = LargeurChamp, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, LConfirmation)), .X = 16, .Y = 148,
      .L = LargeurChamp, .H = 15, .Option = 1},
-    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, PConfirmation)), .X = 16, .Y = 164,
+    {.Genre = kSaisieMotDePasse, .Nom = SansNom(Q_LIE_MEMBRE(TVueMotDePasse, TEcranMotDePasse, PConfirmation)), .X = 16, .Y = 164,
      .L = LargeurChamp, .H = 20},
     {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, BAnnuler)), .X = 16, .Y = 209, .L = 80,
      .H = 26, .Option = 2},
-    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TEcranMotDePasse, BValider)), .X = LargeurClient - 96, .Y = 209,
+    {.Genre = kBoutonLegende, .Nom = SansNom(Q_LIE_MEMBRE(TVueMotDePasse, TEcranMotDePasse, BValider)), .X = LargeurClient - 96, .Y = 209,
      .L = 80, .H = 26, .Option = 2},
 };
 
@@ -49,20 +50,16 @@ void Vider(TCustomEdit* e) {
 
 TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owner) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   for (TCustomEdit* e : {static_cast<TCustomEdit*>(PUserName), static_cast<TCustomEdit*>(POldPassword),
                          static_cast<TCustomEdit*>(PNewPassword), static_cast<TCustomEdit*>(PConfirmation)})
     e->SetCharCase(ecUpperCase);
   PUserName->SetEnabled(false);
   PUserName->SetReadOnly(true);
   // Nothing may be typed before a user is known.
-  for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
-                         static_cast<TCustomEdit*>(PConfirmation)})
-    e->SetEnabled(false);
+  AppliquerEtat(0);
   BAnnuler->ModalResult = mrCancel;
   BAnnuler->Cancel = true;
-  BValider->SetEnabled(false);
   POldPassword->SetTabOrder(0);
   PUserName->SetTabOrder(1);
   PNewPassword->SetTabOrder(2);
@@ -130,24 +127,27 @@ void TEcranMotDePasse::ControlerEtatEdition(TObject* sender) {
   if (enFermeture_) return;
   // Another present password, or another user, is checked anew.
   if (sender == nullptr || sender == POldPassword || sender == PUserName) ancienVerifie_ = false;
-  Integer etat = 0;
-  if (!PUserName->Text().empty() && ChercherUtilisateurParCode(PUserName->Text())) {
-    etat = 1;
-    if (AncienMotDePasseJuste() && Utilisateurs->MotDePasseModifiable) {
-      etat = 2;
-      if (PConfirmation->Text() == PNewPassword->Text()) etat = 3;
-    }
-  }
+  // The present password is checked only for a known user (the check is
+  // slow on purpose).
+  TDonneesMotDePasse d;
+  d.UtilisateurConnu = !PUserName->Text().empty() && ChercherUtilisateurParCode(PUserName->Text());
+  d.AncienJuste = d.UtilisateurConnu && AncienMotDePasseJuste();
+  d.Modifiable = d.AncienJuste && Utilisateurs->MotDePasseModifiable;
+  d.ConfirmationEgale = PConfirmation->Text() == PNewPassword->Text();
+  const Integer etat = EtatMotDePasse(d);
   if (etat == etat_) return;
   // The state first: emptying a field below runs this again.
   etat_ = etat;
-  POldPassword->SetEnabled(etat >= 1);
-  PNewPassword->SetEnabled(etat >= 2);
-  PConfirmation->SetEnabled(etat >= 2);
-  BValider->SetEnabled(etat == 3);
+  AppliquerEtat(etat);
   for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
                          static_cast<TCustomEdit*>(PConfirmation)})
     if (!e->Enabled()) Vider(e);
+}
+
+void TEcranMotDePasse::AppliquerEtat(Integer etat) {
+  TVueMotDePasse vue;
+  ReglerVueMotDePasse(etat, vue);
+  controles_.Appliquer(vue);
 }
 
 void TEcranMotDePasse::Message(const char* cle) {

@@ -11,7 +11,8 @@
 // The present password is checked against its one-way code only when its
 // text changes (a check is slow on purpose); the answer is forgotten when
 // the dialog closes. Three Enters on a wrong present password close the
-// dialog with nothing changed. Validation gives the user the new password
+// dialog with nothing changed. The state's rules are
+// viewmodel/settings/EditionMotDePasse.h. Validation gives the user the new password
 // (an empty one when the field is empty) and saves the users base. The
 // typed texts are wiped when the dialog closes and never traced. The code
 // field is editable only when nobody is connected. Qt-free.
@@ -22,6 +23,7 @@
 //   f->Free();
 #pragma once
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -63,7 +65,10 @@ class TEcranMotDePasse : public TQSSkinFormArrondie {
 
  private:
   bool AncienMotDePasseJuste();
+  // The controls the entry state opens, from the dialog's view.
+  void AppliquerEtat(Integer etat);
   void Message(const char* cle);
+  TControlesNommes controles_{this};
   Integer etat_ = 0;
   Integer essais_ = NombreEssais;
   // The present password's check, kept until its text changes.
