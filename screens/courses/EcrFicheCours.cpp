@@ -128,15 +128,18 @@ const TDescriptionControle kControles[] = {
     // Under the period, as high as its font makes it.
     {.Genre = &GenreLibelleCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, PanelProprietesPlacement)),
      .Parent = "Panelnformations", .X = 4},
-    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeStatut)), .Parent = "Panelnformations"},
-    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeMobilite)), .Parent = "Panelnformations"},
-    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, IconeSite)), .Parent = "Panelnformations"},
-    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, ImageEtatCours))},
-    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_MEMBRE(TFicheCours, ImageProtection))},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, IconeStatut)),
+     .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, IconeMobilite)),
+     .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, IconeSite)),
+     .Parent = "Panelnformations"},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, ImageEtatCours))},
+    {.Genre = &GenreImageCarte, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, ImageProtection))},
     {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BoutonFermer)},
     {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnEtendre)},
-    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnMemo)},
-    {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnEnvoyerMail)},
+    {.Genre = kBoutonImage, .Nom = Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, BtnMemo)},
+    {.Genre = kBoutonImage, .Nom = Q_LIE_MEMBRE(TVueFicheCours, TFicheCours, BtnEnvoyerMail)},
     {.Genre = kBoutonImage, .Nom = Q_MEMBRE(TFicheCours, BtnLegende)},
     {.Genre = &GenreMultiListes, .Nom = SansNom(Q_MEMBRE(TFicheCours, MultiListes))},
 };
@@ -698,25 +701,28 @@ void TFicheCours::Remplir() {
   PanelPeriode->SetCaption(e.Periode);
   PanelPeriode->SetHint(e.IndicationPeriode);
   PanelProprietesPlacement->SetCaption(e.Placement);
-  AfficherImagesEntete(e);
-  // Neither the memo nor the alert while a resource replacement is under way.
-  const bool remplacement = bloc_ && bloc_->Remplacee != 0;
-  BtnMemo->SetVisible(fiche && !fiche->Cours.empty());
-  BtnMemo->SetEnabled(!remplacement);
-  if (!e.ImageMemo.empty()) BtnMemo->ChargerImage(e.ImageMemo);
-  // Who the alert would reach, at each redraw; no button without the right.
+  // Who the alert would reach, at each redraw; none without the right.
   const bool mail = fiche && DroitEnvoiMails();
-  BtnEnvoyerMail->SetVisible(mail);
-  if (mail) {
-    Alerte->RemplirDestinataires(*fiche);
-    BtnEnvoyerMail->SetEnabled(Alerte->EstActivable() && !remplacement);
-  }
+  if (mail) Alerte->RemplirDestinataires(*fiche);
+  // The pictures shown before the header is laid out (it places the state
+  // picture only when shown).
+  TVueFicheCours vue;
+  ReglerVueFicheCours(e,
+                      {.AvecCours = fiche && !fiche->Cours.empty(),
+                       .Remplacement = bloc_ && bloc_->Remplacee != 0,
+                       .Mails = mail,
+                       .AlerteActivable = mail && Alerte->EstActivable(),
+                       .Sites = SitesInstance() != nullptr},
+                      vue);
+  controles_.Appliquer(vue);
+  AfficherImagesEntete(e, vue);
+  if (!e.ImageMemo.empty()) BtnMemo->ChargerImage(e.ImageMemo);
   InitialiserTaille();
   MultiListes->Invalider();
   Invalidate();
 }
 
-void TFicheCours::AfficherImagesEntete(const TEnteteFicheCours& e) {
+void TFicheCours::AfficherImagesEntete(const TEnteteFicheCours& e, const TVueFicheCours& vue) {
   // No resource removal while a replacement is under way.
   TOWKOptions options = MultiListes->OWKOptions();
   if (bloc_ && bloc_->Remplacee != 0)
@@ -728,13 +734,10 @@ void TFicheCours::AfficherImagesEntete(const TEnteteFicheCours& e) {
   ChargerImage(IconeStatut, e.ImageStatut);
   IconeStatut->SetHint(e.IndicationStatut);
   IconeStatut->SetBounds(PanelProprietesPlacement->Left(), haut, 13, hauteur);
-  IconeStatut->SetVisible(!e.ImageStatut.empty());
   ChargerImage(IconeMobilite, e.ImageMobilite);
   IconeMobilite->SetHint(e.IndicationMobilite);
   IconeMobilite->SetBounds(IconeStatut->Left() + IconeStatut->Width(), haut, 13, hauteur);
-  IconeMobilite->SetVisible(!e.ImageMobilite.empty());
-  IconeSite->SetVisible(false);
-  if (e.SiteVisible && SitesInstance()) {
+  if (vue.IconeSite.Visible) {
     // The site's colour marker, after the placement label's text.
     TCanvas* c = Canvas();
     c->Font()->Assign(*PanelProprietesPlacement->Font());
@@ -747,13 +750,10 @@ void TFicheCours::AfficherImagesEntete(const TEnteteFicheCours& e) {
     IconeSite->Picture()->SetGraphic(&marque);
     IconeSite->SetBounds(gauche, haut, 14, hauteur);
     IconeSite->SetHint(e.IndicationSite);
-    IconeSite->SetVisible(true);
   }
   ChargerImage(ImageEtatCours, e.ImageEtat);
-  ImageEtatCours->SetVisible(!e.ImageEtat.empty());
   // The state picture centred on the title band, the protection mark at its top.
   ImageEtatCours->SetTop((LabelTitre->Top() + LabelTitre->Height() + 3) / 2 - ImageEtatCours->Height() / 2);
-  ImageProtection->SetVisible(e.Protection);
   DonneesFicheCours* fiche = Fiche();
   if (fiche && !fiche->Cours.empty()) {
     ImageProtection->SetLeft(LabelTitre->Left() + LabelTitre->Width() + 2);

@@ -4,8 +4,8 @@
 // and one list per kind of entry (subject, teachers, groups, classes, TD and
 // option parts, rooms) with each resource's name and indicators. It is made
 // on first use, shown and hidden by the screens, and lives until the end of
-// the program. Its rules (header, geometry, outline, indicators) are in
-// SupFicheCours.h.
+// the program. Its rules (header, what it shows and enables, geometry,
+// outline, indicators) are in SupFicheCours.h.
 //
 //   OuvrirFicheCours(DonneesFicheCoursCourante(), true);   // shown, or hidden when empty
 #pragma once
@@ -168,7 +168,9 @@ class TFicheCours : public TQSSkinFormRubrique {
 
  private:
   void Disposer();
-  void AfficherImagesEntete(const TEnteteFicheCours& e);
+  // The header's pictures loaded and placed, the site's mark drawn when the
+  // view shows it.
+  void AfficherImagesEntete(const TEnteteFicheCours& e, const TVueFicheCours& vue);
   void PositionnerHaut();
   void DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect);

@@ -143,6 +143,18 @@ TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& k) {
   return e;
 }
 
+void ReglerVueFicheCours(const TEnteteFicheCours& e, const TDonneesVueFicheCours& d, TVueFicheCours& v) {
+  v.IconeStatut.Visible = !e.ImageStatut.empty();
+  v.IconeMobilite.Visible = !e.ImageMobilite.empty();
+  v.IconeSite.Visible = e.SiteVisible && d.Sites;
+  v.ImageEtatCours.Visible = !e.ImageEtat.empty();
+  v.ImageProtection.Visible = e.Protection;
+  v.BtnMemo.Visible = d.AvecCours;
+  v.BtnMemo.Actif = !d.Remplacement;
+  v.BtnEnvoyerMail.Visible = d.Mails;
+  v.BtnEnvoyerMail.Actif = d.Mails && d.AlerteActivable && !d.Remplacement;
+}
+
 // --- geometry -------------------------------------------------------------------------------
 
 Integer LargeurIndicateursFicheCours(bool blocDeplace, Integer indicateursMax) {

@@ -1,9 +1,11 @@
 // The course card's rules without widgets: how many courses it counts, the
-// texts and pictures of its header, its geometry (width, minimum height,
-// resizing, the outline of its window, the border zones, stepping aside
-// from a rectangle, staying on its monitor) and the indicator pictures of a
-// resource row while a course block is dragged over a grid. The card window
-// (EcrFicheCours.h) draws what these give. Qt-free.
+// texts and pictures of its header and what it shows and enables (its
+// view, a member per control, which the card applies), its geometry
+// (width, minimum height, resizing, the outline of its window, the border
+// zones, stepping aside from a rectangle, staying on its monitor) and the
+// indicator pictures of a resource row while a course block is dragged
+// over a grid. The card window (EcrFicheCours.h) draws what these give.
+// Qt-free.
 //
 //   TEnteteFicheCours e = EnteteFicheCours(*DonneesFicheCoursCourante());
 //   e.Titre;                                   // "Séances 10 / 12"
@@ -20,6 +22,7 @@
 #include "platform/Colors.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "viewmodel/common/EtatControle.h"
 
 // Over the card's courses: one for a child or simple course; a parent
 // whose children differ (they stand on the card one by one) nothing;
@@ -44,6 +47,26 @@ struct TEnteteFicheCours {
 // The header of the card data (the current course and resource kept).
 TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& fiche);
 // (The picture of a placement state: ImageEtatCours, viewmodel/lists/EtatsCours.h.)
+
+// The card's controls its rules show or enable from the header and the
+// card data, each named as its control.
+struct TVueFicheCours {
+  TEtatControle IconeStatut, IconeMobilite, IconeSite, ImageEtatCours, ImageProtection, BtnMemo, BtnEnvoyerMail;
+};
+// What they follow besides the header.
+struct TDonneesVueFicheCours {
+  bool AvecCours = false;        // the card data holds courses
+  bool Remplacement = false;     // a resource of the block moved on a grid is being replaced
+  bool Mails = false;            // there is card data and the user may send mails
+  bool AlerteActivable = false;  // with the right, someone would receive the alert
+  bool Sites = false;            // the establishment's sites are loaded (their marks drawn)
+};
+// The header's pictures shown when it names one (the site's mark when it
+// is to be seen and the sites are loaded, the protection mark on a
+// protected course); the memo shown on a card of courses; the alert shown
+// with the right and enabled when someone would receive it. Neither the
+// memo nor the alert is enabled while a replacement is under way.
+void ReglerVueFicheCours(const TEnteteFicheCours& e, const TDonneesVueFicheCours& d, TVueFicheCours& v);
 
 // --- geometry -------------------------------------------------------------------------------
 

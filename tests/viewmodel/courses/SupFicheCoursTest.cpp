@@ -1,5 +1,6 @@
 // The course card's rules without widgets: the count of its courses, its
-// header, its geometry and the indicators of its rows.
+// header, what it shows and enables, its geometry and the indicators of its
+// rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +95,65 @@ TEST_F(FicheCoursEntete, LeCompteDesCours) {
   ASSERT_TRUE(ModifierCoursCourant());
   fiche_->Cours = {f.Pere, f.Reste, f.Place};
   EXPECT_EQ(CompterCoursFicheCours(*fiche_), 2);
+}
+
+// What the card shows and enables from its header and its data.
+TEST(FicheCoursVue, LesImagesEtLesBoutons) {
+  TEnteteFicheCours e;
+  e.ImageStatut = "SupConstFixe";
+  e.ImageEtat = "CoursPlace";
+  e.SiteVisible = true;
+  {
+    // A header's pictures follow what it names; the site's mark needs the
+    // sites loaded.
+    TVueFicheCours v;
+    ReglerVueFicheCours(e, {.AvecCours = true, .Sites = false}, v);
+    EXPECT_TRUE(v.IconeStatut.Visible);
+    EXPECT_FALSE(v.IconeMobilite.Visible);
+    EXPECT_FALSE(v.IconeSite.Visible);
+    EXPECT_TRUE(v.ImageEtatCours.Visible);
+    EXPECT_FALSE(v.ImageProtection.Visible);
+    e.ImageStatut.clear();
+    e.ImageMobilite = "CoursMobile12Encadrer";
+    e.Protection = true;
+    ReglerVueFicheCours(e, {.AvecCours = true, .Sites = true}, v);
+    EXPECT_FALSE(v.IconeStatut.Visible);
+    EXPECT_TRUE(v.IconeMobilite.Visible);
+    EXPECT_TRUE(v.IconeSite.Visible);
+    EXPECT_TRUE(v.ImageProtection.Visible);
+    // Every control's state written, so that applying the view sets it.
+    for (const TEtatControle* c : {&v.IconeStatut, &v.IconeMobilite, &v.IconeSite, &v.ImageEtatCours,
+                                   &v.ImageProtection, &v.BtnMemo, &v.BtnEnvoyerMail})
+      EXPECT_TRUE(c->Ecrit());
+  }
+  e.SiteVisible = false;
+  TVueFicheCours sansSite;
+  ReglerVueFicheCours(e, {.Sites = true}, sansSite);
+  EXPECT_FALSE(sansSite.IconeSite.Visible);
+
+  struct {
+    TDonneesVueFicheCours d;
+    bool memo, memoActif, mail, mailActif;
+  } const cas[] = {
+      // An empty card: no memo; the alert only with the right.
+      {{}, false, true, false, false},
+      {{.AvecCours = true}, true, true, false, false},
+      {{.AvecCours = true, .Mails = true}, true, true, true, false},
+      {{.AvecCours = true, .Mails = true, .AlerteActivable = true}, true, true, true, true},
+      // A replacement under way: neither the memo nor the alert.
+      {{.AvecCours = true, .Remplacement = true, .Mails = true, .AlerteActivable = true}, true, false, true, false},
+      // Without the right the alert's recipients are not asked.
+      {{.AvecCours = true, .Mails = false, .AlerteActivable = true}, true, true, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.AvecCours << c.d.Remplacement << c.d.Mails << c.d.AlerteActivable);
+    TVueFicheCours v;
+    ReglerVueFicheCours(e, c.d, v);
+    EXPECT_EQ(bool(v.BtnMemo.Visible), c.memo);
+    EXPECT_EQ(bool(v.BtnMemo.Actif), c.memoActif);
+    EXPECT_EQ(bool(v.BtnEnvoyerMail.Visible), c.mail);
+    EXPECT_EQ(bool(v.BtnEnvoyerMail.Actif), c.mailActif);
+  }
 }
 
 TEST(FicheCoursGeometrie, LaLargeurEtLaColonneDesNoms) {
