@@ -24,6 +24,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 
 namespace {
 
@@ -33,9 +34,10 @@ constexpr Integer HauteurLigne = 18;
 // subjects; the action buttons follow (LignesBoutonsExtraction).
 const TDescriptionControle kControles[] = {
     {.Genre = kEnTeteExtraction, .X = 16, .Y = 12, .Legende = "SupConstFamille1"},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ComboBoxFamille)), .X = 16, .Y = 32, .L = 210,
-     .H = 21},
-    {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeSousFamille)), .X = 16, .Y = 60,
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionMatiere, TFicheExtractionMatiere, ComboBoxFamille)),
+     .X = 16, .Y = 32, .L = 210, .H = 21},
+    {.Genre = kListeAEnTete,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionMatiere, TFicheExtractionMatiere, ListeSousFamille)), .X = 16, .Y = 60,
      .L = 210, .H = 250, .Option = HauteurLigne},
     {.Genre = kEnTeteExtraction, .X = 250, .Y = 12, .Legende = "EcrExtMtCouleurs"},
     {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeCouleurs)), .X = 250, .Y = 32,
@@ -121,7 +123,7 @@ void TFicheExtractionMatiere::ChoisirFamille(Integer rang) {
   rubriques_ = RubriquesFamilleExtraction(rangFamille_, GF_Matiere, famille);
   rubriquesChoisies_.clear();
   sansRubrique_ = false;
-  ListeSousFamille->SetEnabled(rangFamille_ > 0);
+  controles_.Appliquer(VueExtractionMatiere(ComboBoxFamille->Items()->Count() > 1, rangFamille_));
   ListeSousFamille->ActualiserNombreLignes(rangFamille_ > 0 ? Integer(rubriques_.size()) + 1 : 0, 0, 1);
   ListeSousFamille->Liste()->Invalidate();
 }

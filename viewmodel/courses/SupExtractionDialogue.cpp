@@ -101,3 +101,10 @@ TVueExtractionRessource VueExtractionRessource(const TEtatExtractionRessource& e
   v.DomaineExtraction.Actif = e.Marquee;
   return v;
 }
+
+TVueExtractionMatiere VueExtractionMatiere(bool avecFamilles, Integer rangFamille) {
+  TVueExtractionMatiere v;
+  v.ComboBoxFamille.Actif = avecFamilles;
+  v.ListeSousFamille.Actif = rangFamille > 0;
+  return v;
+}

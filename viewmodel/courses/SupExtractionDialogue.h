@@ -1,8 +1,9 @@
 // The extraction dialogs' rules without widgets: the course dialog's boxes
 // read into the extraction criteria, the three-state placement-property
 // master boxes, the rectangle a drag adds to or removes from the grid's
-// places; and what the course and resource dialogs show and enable (their
-// views, a member per control, which the dialogs apply). Qt-free.
+// places; and what the course, resource and subject dialogs show and
+// enable (their views, a member per control, which the dialogs apply).
+// Qt-free.
 //
 //   TCriteresExtractionCours c;
 //   AppliquerCasesExtraction(cases, c);
@@ -100,3 +101,12 @@ struct TEtatExtractionRessource {
 // classes, ticked as asked; the weeks' choice enabled once the grid holds a
 // mark.
 TVueExtractionRessource VueExtractionRessource(const TEtatExtractionRessource& e);
+
+// The subject extraction dialog's controls its rules enable, each named as
+// its control.
+struct TVueExtractionMatiere {
+  TEtatControle ComboBoxFamille, ListeSousFamille;
+};
+// The family choice enabled when the subjects have families, its headings
+// once one is chosen (its rank, from 1).
+TVueExtractionMatiere VueExtractionMatiere(bool avecFamilles, Integer rangFamille);

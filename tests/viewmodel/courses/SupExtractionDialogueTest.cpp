@@ -1,7 +1,7 @@
 // The extraction dialogs' rules: the course dialog's boxes read into the
 // criteria, the master boxes, the grid drag, the range of places as the
-// criteria test applies it to a placed course; the course and resource
-// dialogs' views.
+// criteria test applies it to a placed course; the course, resource and
+// subject dialogs' views.
 #include "viewmodel/courses/SupExtractionDialogue.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +112,22 @@ TEST(SupExtractionDialogue, TheResourceViewShowsWhatTheKindAndTheChoicesAllow) {
     EXPECT_EQ(bool(v.CBAvecParties.Visible), c.parties);
     EXPECT_EQ(bool(v.CBAvecParties.Coche), c.e.AvecParties);
     EXPECT_EQ(bool(v.DomaineExtraction.Actif), c.semaines);
+  }
+}
+
+// The subject dialog's view: the headings only once a family is chosen.
+TEST(SupExtractionDialogue, TheSubjectViewEnablesTheHeadingsOfAChosenFamily) {
+  const struct Cas {
+    bool avecFamilles;
+    Integer rang;
+    bool choix, rubriques;
+  } cas[] = {{false, 0, false, false}, {true, 0, true, false}, {true, 1, true, true}, {true, 3, true, true},
+             {true, -1, true, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.avecFamilles << " " << c.rang);
+    const TVueExtractionMatiere v = VueExtractionMatiere(c.avecFamilles, c.rang);
+    EXPECT_EQ(bool(v.ComboBoxFamille.Actif), c.choix);
+    EXPECT_EQ(bool(v.ListeSousFamille.Actif), c.rubriques);
   }
 }
 
