@@ -21,6 +21,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/VueSelection.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
@@ -47,46 +48,53 @@ constexpr Integer LargeurInitiale = 200;
 // filters start hidden.
 const TDescriptionControle kControles[] = {
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelCheckBox)), .H = 8, .Option = 3, .Aligne = alTop},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelTri)), .L = LargeurInitiale, .Option = 3,
-     .Aligne = alTop},
-    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelNouveau))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, PanelTri)), .L = LargeurInitiale,
+     .Option = 3, .Aligne = alTop},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, PanelNouveau))},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelBoutons)), .L = LargeurInitiale,
      .H = HauteurBoutonsSelection, .Option = 3, .Aligne = alBottom},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxExtrait)), .Parent = "PanelCheckBox",
-     .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementExtraits"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelSeparateur)), .Parent = "PanelCheckBox", .X = 30,
-     .L = 110, .H = 1, .Option = 3},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheSelection, PanelSeparateur2)), .Parent = "PanelCheckBox",
-     .X = 30, .L = 110, .H = 1, .Option = 3},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSelection, BtnTotalementLibre)), .Parent = "PanelCheckBox",
-     .L = LargeurInitiale, .H = HauteurCase, .Legende = "EcrSelecLibreSurPeriode"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSelection, BtnPartiellementLibre)), .Parent = "PanelCheckBox",
-     .L = LargeurInitiale, .H = HauteurCase, .Legende = "EcrSelecPartiellementLibreSurPeriode"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSelection, LabelUniquement)), .Parent = "PanelCheckBox", .X = 4,
-     .L = LargeurInitiale - 8, .H = HauteurCase},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxCursus)), .Parent = "PanelCheckBox", .X = 10,
-     .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementCursusConcernes"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxCapacite)), .Parent = "PanelCheckBox", .X = 10,
-     .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementAvecCapacitesAdequates"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxSiteCompatible)), .Parent = "PanelCheckBox",
-     .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementAvecSiteCompatible"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxIntervenant)), .Parent = "PanelCheckBox",
-     .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementLesIntervenants"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxNonIntervenant)), .Parent = "PanelCheckBox",
-     .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementLesNonIntervenants"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxProfDeLaMatiere)), .Parent = "PanelCheckBox",
-     .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxExtrait)),
+     .Parent = "PanelCheckBox", .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecUniquementExtraits"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, PanelSeparateur)),
+     .Parent = "PanelCheckBox", .X = 30, .L = 110, .H = 1, .Option = 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, PanelSeparateur2)),
+     .Parent = "PanelCheckBox", .X = 30, .L = 110, .H = 1, .Option = 3},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, BtnTotalementLibre)),
+     .Parent = "PanelCheckBox", .L = LargeurInitiale, .H = HauteurCase, .Legende = "EcrSelecLibreSurPeriode"},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, BtnPartiellementLibre)),
+     .Parent = "PanelCheckBox", .L = LargeurInitiale, .H = HauteurCase,
+     .Legende = "EcrSelecPartiellementLibreSurPeriode"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, LabelUniquement)),
+     .Parent = "PanelCheckBox", .X = 4, .L = LargeurInitiale - 8, .H = HauteurCase},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCursus)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecUniquementCursusConcernes"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCapacite)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecUniquementAvecCapacitesAdequates"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxSiteCompatible)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecUniquementAvecSiteCompatible"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxIntervenant)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecUniquementLesIntervenants"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxNonIntervenant)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecUniquementLesNonIntervenants"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxProfDeLaMatiere)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
      .Legende = "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSelection, CheckBoxTypeAdequat)), .Parent = "PanelCheckBox",
-     .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase, .Legende = "EcrSelecCompatiblesAvecCursus"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSelection, LabelMenu)), .Parent = "PanelTri", .X = 21, .Y = 1,
-     .L = LargeurInitiale - 24, .H = 14},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxTypeAdequat)),
+     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
+     .Legende = "EcrSelecCompatiblesAvecCursus"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, LabelMenu)), .Parent = "PanelTri",
+     .X = 21, .Y = 1, .L = LargeurInitiale - 24, .H = 14},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSelection, ListeSelection)), .Aligne = alClient},
     // Put in the list's grid by the code.
     {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelection, BoutonBascule)), .Parent = kSansParent,
      .L = 17, .H = 17},
-    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelection, BoutonValider)), .Parent = "PanelBoutons",
-     .Legende = "SupConstValider"},
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, BoutonValider)),
+     .Parent = "PanelBoutons", .Legende = "SupConstValider"},
     {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicheSelection, BoutonAnnuler)), .Parent = "PanelBoutons",
      .Legende = "SupConstAnnuler"},
 };
@@ -176,6 +184,10 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
     c->SetVisible(false);
     c->OnMouseUp = [this, c](TObject*, TMouseButton, TShiftState, Integer, Integer) { CaseMouseUp(c); };
   }
+  // Nothing of the filters shows before a kind is prepared (the view then
+  // says what the kind shows and ticks).
+  for (TControl* c : std::initializer_list<TControl*>{PanelSeparateur, PanelSeparateur2, LabelUniquement, PanelTri})
+    c->SetVisible(false);
   hauteurLigne_ = ListeSelection->DefaultRowHeight();
   DisposerControles();
 }
@@ -228,9 +240,6 @@ void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, boo
     // The kind's settings adapted for this preparation only.
     TPreparationSelection preparation(genre, ContextePreparationSelection(contexteCours, avecRestrictions));
     Reglages = preparation.Reglages();
-    CheckBoxExtrait->SetCaption(TraduireCle(genre == GS_Matieres || genre == GS_PartiesOption || genre == GS_Salles
-                                                ? "EcrSelecUniquementExtraites"
-                                                : "EcrSelecUniquementExtraits"));
     const char* uniquement = genre == GS_Matieres            ? "EcrSelecUniquementMatieres"
                              : genre == GS_Professeurs       ? "EcrSelecUniquementProfesseurs"
                              : genre == GS_Salles            ? "EcrSelecUniquementSalles"
@@ -251,62 +260,51 @@ void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, boo
   l->SetRowCount(LignesFixes);
   l->ViderSelection();
   l->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
-  BoutonValider->SetEnabled(false);
+  AppliquerValidation(false);
 }
 
 void TFicheSelection::AppliquerCases() {
-  const TypeReglagesSelection& r = Reglages;
-  CheckBoxExtrait->SetCheckedSansNotification(r.ExtraitsUniquement);
-  CheckBoxCursus->SetCheckedSansNotification(r.CursusUniquement);
-  CheckBoxCapacite->SetCheckedSansNotification(r.CapaciteUniquement);
-  CheckBoxSiteCompatible->SetCheckedSansNotification(r.SiteCompatibleUniquement);
-  CheckBoxIntervenant->SetCheckedSansNotification(r.IntervenantsUniquement);
-  CheckBoxNonIntervenant->SetCheckedSansNotification(r.NonIntervenantsUniquement);
-  CheckBoxProfDeLaMatiere->SetCheckedSansNotification(r.ProfsDeLaMatiereUniquement);
-  CheckBoxTypeAdequat->SetCheckedSansNotification(r.TypesAdequatsUniquement);
-  BtnTotalementLibre->SetCheckedSansNotification(r.LibreSurTouteLaPeriode);
-  BtnPartiellementLibre->SetCheckedSansNotification(!r.LibreSurTouteLaPeriode);
-  const bool plusieurs = ContexteCours && ServicesSelection.UsageListesFiche() == 0 &&
-                         ServicesSelection.FicheEnUsage() && ServicesSelection.FicheEnUsage()->Cours.size() >= 2;
-  BtnTotalementLibre->SetCaption(TraduireCle(plusieurs ? "EcrSelecBtnTotalementLibre" : "EcrSelecLibreSurPeriode"));
-  BtnPartiellementLibre->SetCaption(
-      TraduireCle(plusieurs ? "EcrSelecBtnPartiellementLibre" : "EcrSelecPartiellementLibreSurPeriode"));
-  const bool sites = SitesInstance() && SitesInstance()->SitesUtilises();
-  std::string libelle = TraduireCle(CleLibelleTri(Genre, Reglages, sites));
+  TDonneesVueSelection d{.Genre = Genre,
+                         .Reglages = Reglages,
+                         .AvecNouveau = AvecNouveau,
+                         .Consultation = EnConsultation(),
+                         .PlusieursCours = ContexteCours && ServicesSelection.UsageListesFiche() == 0 &&
+                                           ServicesSelection.FicheEnUsage() &&
+                                           ServicesSelection.FicheEnUsage()->Cours.size() >= 2,
+                         .SitesUtilises = SitesInstance() && SitesInstance()->SitesUtilises()};
   if (const Cardinal famille = FamilleDeTri(Genre, Reglages); famille != 0) {
     SauverPointeurFamille();
-    if (XiLire(Familles(), famille)) libelle += " " + NomFamille();
+    if (XiLire(Familles(), famille)) d.NomFamilleTri = NomFamille();
     RestaurerPointeurFamille();
   }
-  LabelMenu->SetCaption(libelle);
+  TVueSelection vue;
+  ReglerVueSelection(d, vue);
+  controles_.Appliquer(vue);
+}
+
+void TFicheSelection::AppliquerValidation(bool lignesValidables) {
+  TVueSelection vue;
+  ReglerValidationSelection(FermerSeulement, EnConsultation(), lignesValidables, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheSelection::DisposerControles() {
+  // Which of them show is the view's (AppliquerCases).
   const TDispositionSelection d = DisposerSelection(Reglages, AvecNouveau);
   const Integer w = ListeSelection->Width();
-  CheckBoxExtrait->SetVisible(d.Extrait);
   CheckBoxExtrait->SetBounds(0, d.HautExtrait, std::max(w - 2, 10), HauteurCase);
-  PanelSeparateur->SetVisible(d.Separateur);
   PanelSeparateur->SetTop(d.HautSeparateur);
-  BtnTotalementLibre->SetVisible(d.Libre);
-  BtnPartiellementLibre->SetVisible(d.Libre);
   BtnTotalementLibre->SetBounds(0, d.HautLibre, w, HauteurCase);
   BtnPartiellementLibre->SetBounds(0, d.HautLibre + HauteurCase, w, HauteurCase);
-  PanelSeparateur2->SetVisible(d.Separateur2);
   PanelSeparateur2->SetTop(d.HautSeparateur2);
-  LabelUniquement->SetVisible(d.BlocUniquement);
   LabelUniquement->SetBounds(4, d.HautLabel, std::max(w - 8, 10), std::max(d.HauteurLabel, 1));
   TQSSkinCheckBox* cases[7] = {CheckBoxCursus,      CheckBoxCapacite,       CheckBoxSiteCompatible, CheckBoxIntervenant,
                                CheckBoxNonIntervenant, CheckBoxProfDeLaMatiere, CheckBoxTypeAdequat};
-  for (std::size_t i = 0; i < 7; ++i) {
-    cases[i]->SetVisible(d.HautsCases[i] >= 0);
+  for (std::size_t i = 0; i < 7; ++i)
     if (d.HautsCases[i] >= 0) cases[i]->SetBounds(10, d.HautsCases[i], std::max(w - 12, 10), HauteurCase);
-  }
   PanelCheckBox->SetHeight(d.HauteurCases);
   PanelTri->SetHeight(d.HauteurTri);
-  PanelTri->SetVisible(d.HauteurTri > 0);
   PanelNouveau->SetHeight(d.HauteurNouveau);
-  PanelNouveau->SetVisible(d.HauteurNouveau > 0 && !EnConsultation());
   LabelMenu->SetTop(std::max((d.HauteurTri - 14) / 2, 0));
 }
 
@@ -353,7 +351,7 @@ TModalResult TFicheSelection::Afficher(const TRect& place, Integer nombreLignes,
     o.Exclude(AvecModification);
     ListeSelection->SetOWKOptions(o);
   }
-  BoutonValider->SetVisible(!FermerSeulement);
+  AppliquerValidation(BoutonValider->Enabled());
   if (FermerSeulement) BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   ListeSelection->ViderSelection();
   ListeSelection->ActualiserNombreLignes(nombreLignes, 0, 1);
@@ -489,7 +487,7 @@ void TFicheSelection::PanelNouveauClick() {
 void TFicheSelection::DoShow() {
   TQSSkinFormArrondie::DoShow();
   AppliquerCases();
-  BoutonValider->SetEnabled(false);
+  AppliquerValidation(false);
 }
 
 void TFicheSelection::Deactivate() {
@@ -520,9 +518,9 @@ void TFicheSelection::BoutonAnnulerClick(TObject*) {
 void TFicheSelection::ListeSelectionSurSelection(TObject*) {
   if (!EnConsultation()) {
     const Integer n = ListeSelection->NombreLignesSelectionnees();
-    bool valide = n > 0 && !FermerSeulement;
+    bool valide = n > 0;
     for (Integer i = 1; valide && i <= n; ++i) valide = LigneValidable(ListeSelection->LigneSelectionnee(i));
-    BoutonValider->SetEnabled(valide);
+    AppliquerValidation(valide);
   }
   if (SurChangementSelection) SurChangementSelection();
 }
@@ -541,7 +539,7 @@ void TFicheSelection::ListeSelectionClick(TObject*) {
     ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
     ListeSelection->SelectionnerLigne(position);
     CalculTailleFenetre(true);
-    BoutonValider->SetEnabled(false);
+    AppliquerValidation(false);
     return;
   }
   if (l->LigneClasse && l->AvecPartitions) {

@@ -4,7 +4,8 @@
 // For a plain list (kind 0) the caller adds the columns and draws the rows;
 // for the kinds 1 to 11 the dialog shows the row table of
 // viewmodel/courses/SupSelection.h (candidates, headings, restriction boxes and
-// free-time choices), whose rules are all there. It is placed beside the
+// free-time choices), whose rules are all there; which filters show and
+// what they tick are viewmodel/courses/VueSelection.h's. It is placed beside the
 // control that asked for it and closes when it loses the focus (modal
 // result 2). Qt-free.
 //
@@ -138,7 +139,12 @@ class TFicheSelection : public TQSSkinFormArrondie {
 
  private:
   void Remplir();
+  // The filters, their ticks and captions and the "new" button from the
+  // settings in use (viewmodel/courses/VueSelection.h).
   void AppliquerCases();
+  // "Valider" shown unless the dialog only closes, enabled on validable
+  // rows.
+  void AppliquerValidation(bool lignesValidables);
   Integer hauteurLigne_ = 16;
   // The form's deactivation closes it, but not while it is being filled.
   bool desactivationActive_ = true;
