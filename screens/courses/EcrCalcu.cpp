@@ -70,13 +70,14 @@ constexpr Integer yResultats = HauteurOnglets + HauteurPanelOnglet + 6;
 constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22, yJauges = y0 + 3 * ligne + 6;
 constexpr Integer LargeurJauge = 3 * pas + 120 - 160;
 const TDescriptionControle kControles[] = {
-    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, PanelCriteres)), .L = LargeurClient,
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, PanelCriteres)), .L = LargeurClient,
      .H = HauteurClient - 40},
     {.Genre = kOngletsEtAffichages, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, ControleOnglets)), .Parent = "PanelCriteres",
      .L = LargeurClient, .H = HauteurOnglets},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, PanelOnglet)), .Parent = "PanelCriteres",
      .Y = HauteurOnglets, .L = LargeurClient, .H = HauteurPanelOnglet, .Option = 1},
-    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, SkinPanelArrondi)), .Parent = "PanelOnglet"},
+    {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, SkinPanelArrondi)),
+     .Parent = "PanelOnglet"},
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, PanelResultats)), .Parent = "PanelCriteres", .X = 8,
      .Y = yResultats, .L = LargeurClient - 16, .H = HauteurResultats},
     {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, Label6)), .Parent = "PanelResultats", .X = x1,
@@ -112,28 +113,28 @@ const TDescriptionControle kControles[] = {
      .X = x0, .Y = yJauges, .L = 150, .H = 17, .Legende = "EcrCalcuPlacementCours"},
     {.Genre = kJauge, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, GaugeCalculateur)), .Parent = "PanelResultats", .X = x1,
      .Y = yJauges, .L = LargeurJauge, .H = 16},
-    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, LabelResolution)), .Parent = "PanelResultats",
-     .X = x0, .Y = yJauges + ligne, .L = 150, .H = 17, .Legende = "EcrCalcuResolution"},
-    {.Genre = kJauge, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, JaugeResolution)), .Parent = "PanelResultats", .X = x1,
-     .Y = yJauges + ligne, .L = LargeurJauge, .H = 16},
-    {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, Coursreclasser)), .Parent = "PanelResultats",
-     .X = x1 + 3 * pas - 30, .Y = yJauges, .L = 150, .H = 17, .Legende = "EcrCalcuCoursReclasser",
-     .Option = taRightJustify},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, LabelResolution)),
+     .Parent = "PanelResultats", .X = x0, .Y = yJauges + ligne, .L = 150, .H = 17, .Legende = "EcrCalcuResolution"},
+    {.Genre = kJauge, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, JaugeResolution)),
+     .Parent = "PanelResultats", .X = x1, .Y = yJauges + ligne, .L = LargeurJauge, .H = 16},
+    {.Genre = kLibelleFixe, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, Coursreclasser)),
+     .Parent = "PanelResultats", .X = x1 + 3 * pas - 30, .Y = yJauges, .L = 150, .H = 17,
+     .Legende = "EcrCalcuCoursReclasser", .Option = taRightJustify},
     {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, CaptionAReclasser)), .Parent = "PanelResultats",
      .X = x1 + 3 * pas - 30, .Y = yJauges + ligne, .L = 150, .H = 17, .Option = taRightJustify},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, CheckInit)), .Parent = "PanelCriteres", .X = 12,
-     .Y = yResultats + HauteurResultats + 6, .L = LargeurClient - 24, .H = 18,
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, CheckInit)), .Parent = "PanelCriteres",
+     .X = 12, .Y = yResultats + HauteurResultats + 6, .L = LargeurClient - 24, .H = 18,
      .Legende = "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
 };
 
 // From the right: close, stop, launch.
 const TDescriptionControle kBoutons[] = {
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, BoutonAnnuler)), .Y = HauteurClient - 33, .L = 110,
-     .H = 26, .Legende = "SupConstFermer1"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, BoutonAbandonner)), .Y = HauteurClient - 33, .L = 150,
-     .H = 26, .Legende = "SupConstArrêter_le_calcul4"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCalcul, BoutonLancerCalcul)), .Y = HauteurClient - 33, .L = 150,
-     .H = 26, .Legende = "SupConstLancer_le_calcul3"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, BoutonAnnuler)), .Y = HauteurClient - 33,
+     .L = 110, .H = 26, .Legende = "SupConstFermer1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, BoutonAbandonner)),
+     .Y = HauteurClient - 33, .L = 150, .H = 26, .Legende = "SupConstArrêter_le_calcul4"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalcul, TFicheCalcul, BoutonLancerCalcul)),
+     .Y = HauteurClient - 33, .L = 150, .H = 26, .Legende = "SupConstLancer_le_calcul3"},
 };
 
 }  // namespace
@@ -194,7 +195,7 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BoutonAnnuler->Cancel = true;
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAbandonner->ModalResult = mrAbort;
-  BoutonAbandonner->SetEnabled(false);
+  AppliquerEtatCalcul(false);
   BoutonAbandonner->OnClick = [this](TObject*) { BoutonAbandonnerClick(); };
   BoutonLancerCalcul->OnClick = [this](TObject*) { BoutonLancerCalculClick(); };
 
@@ -237,8 +238,7 @@ void TFicheCalcul::DoShow() {
   MasquerFicheCours();
   etat_ = EtatInactif;
   if (Screen) curseur_ = Screen->Cursor();
-  JaugeResolution->SetVisible(false);
-  LabelResolution->SetVisible(false);
+  AppliquerResolution(0);
   InitialiserCompteurs(ParametresTraitement()->DomaineModifiable(true));
   ControleOnglets->AffecterOnglets(groupe_->Onglets());
   if (!cadre_) ControleOngletsPageActivate(groupe_->Onglets()->Actif());
@@ -288,7 +288,8 @@ void TFicheCalcul::InitialiserCompteurs(const TypeDomaineHebdomadaire& domaine) 
   domaine_ = domaine;
   changements_ = 0;
   const bool extraits = CompterHeures(domaine_, compteurs_);
-  if (!extraits || compteurs_.TotalExtraits == 0) BoutonLancerCalcul->SetEnabled(false);
+  lancable_ = extraits && compteurs_.TotalExtraits != 0;
+  AppliquerEtatCalcul(CheckInit->Checked());
   AfficherCompteurs();
 }
 
@@ -316,7 +317,6 @@ void TFicheCalcul::SetPasseResoluteur(bool passe) {
     Coursreclasser->Font()->SetColor(clRed);
     CaptionAReclasser->Font()->SetColor(clRed);
     CaptionAReclasser->SetColor(clBtnFace);
-    Coursreclasser->SetCaption(TraduireCle("EcrCalcuPasseResoluteur"));
     CaptionAReclasser->SetCaption("");
     if (Screen) {
       curseur_ = Screen->Cursor();
@@ -329,17 +329,14 @@ void TFicheCalcul::SetPasseResoluteur(bool passe) {
     JaugeResolution->SetMaxValue(Integer(MaximumJaugeResolution(debutPasse_) - debutPasse_));
     JaugeResolution->SetValue(0);
     // Shown only once the pass lasts.
-    JaugeResolution->SetVisible(false);
-    LabelResolution->SetVisible(false);
+    AppliquerResolution(0);
   } else {
     etat_ = CalculEnCours() ? EtatPlacement : etat_;
     Coursreclasser->Font()->SetColor(clBlack);
     CaptionAReclasser->Font()->SetColor(clBlack);
-    Coursreclasser->SetCaption(TraduireCle("EcrCalcuCoursReclasser"));
     CaptionAReclasser->SetCaption("0");
     if (Screen) Screen->SetCursor(curseur_);
-    JaugeResolution->SetVisible(false);
-    LabelResolution->SetVisible(false);
+    AppliquerResolution(0);
   }
 }
 
@@ -351,10 +348,7 @@ bool TFicheCalcul::AvancerJaugeResolution(bool final) {
   const Cardinal ecoule = GetTickCount() - debutPasse_;
   const Cardinal maximum = Cardinal(JaugeResolution->MaxValue());
   JaugeResolution->SetValue(Integer(ecoule < maximum ? ecoule : maximum));
-  if (ecoule >= 1000 && !JaugeResolution->Visible()) {
-    JaugeResolution->SetVisible(true);
-    LabelResolution->SetVisible(true);
-  }
+  if (!JaugeResolution->Visible()) AppliquerResolution(ecoule);
   return ecoule >= maximum;
 }
 
@@ -376,12 +370,19 @@ void TFicheCalcul::AfficherReclassement(Integer restants, bool fini) {
 void TFicheCalcul::SetCalculEnCours(bool enCours) {
   if (enCours == CalculEnCours()) return;
   etat_ = enCours ? EtatPlacement : EtatInactif;
-  BoutonLancerCalcul->SetEnabled(!enCours);
-  BoutonAnnuler->SetEnabled(!enCours);
-  PanelCriteres->SetEnabled(!enCours);
-  SkinPanelArrondi->SetEnabled(!enCours);
-  CheckInit->SetEnabled(!enCours);
-  BoutonAbandonner->SetEnabled(enCours);
+  AppliquerEtatCalcul(CheckInit->Checked());
+}
+
+void TFicheCalcul::AppliquerEtatCalcul(bool reinitialiser) {
+  TVueCalcul vue;
+  ReglerVueCalcul(CalculEnCours(), lancable_, reinitialiser, vue);
+  controles_.Appliquer(vue);
+}
+
+void TFicheCalcul::AppliquerResolution(Cardinal ecoule) {
+  TVueCalcul vue;
+  ReglerVueResolution(etat_ == EtatPasseResoluteur, ecoule, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheCalcul::BoutonLancerCalculClick() {
@@ -389,7 +390,6 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
   EtatCalcul.ReinitialisationDeplacesDemandee = CheckInit->Checked();
-  CheckInit->SetEnabled(false);
   SetCalculEnCours(true);
   coursASelectionner_ = 0;
   arretConfirme_ = false;
@@ -407,8 +407,8 @@ void TFicheCalcul::BoutonLancerCalculClick() {
     const TParametresUtilisateur* u = ParametresUtilisateur();
     LancerPlacementAutomatique(u && u->Valeurs().ResoudreEchecsSecondePasse ? 2 : 0);
   }
-  CheckInit->SetCheckedSansNotification(false);
-  CheckInit->SetEnabled(true);
+  // The reset is asked for one run only.
+  AppliquerEtatCalcul(false);
   ++changements_;
   AfficherCompteurs();
   if (const Byte aFaire = Byte(TriCours.AFaire & (TriCoursCle1 | TriCoursCle2))) TrierListeCoursHook(aFaire);

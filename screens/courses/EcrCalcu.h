@@ -95,7 +95,7 @@ class TFicheCalcul : public TQSSkinFormArrondie {
   bool CalculEnCours() const { return etat_ != EtatInactif; }
   Byte Etat() const { return etat_; }
   // Counts over the weeks and shows the counters; the launch button is
-  // disabled when no extracted course counts (never enabled here).
+  // disabled when no extracted course counts.
   void InitialiserCompteurs(const TypeDomaineHebdomadaire& domaine);
   // A course changed its placement: the next display counts again.
   void SignalerCoursModifie() { ++changements_; }
@@ -134,6 +134,11 @@ class TFicheCalcul : public TQSSkinFormArrondie {
 
  private:
   void CreerOnglets();
+  // The buttons, the panels and the reset box by the run (its tick
+  // `reinitialiser`), and the solver pass's line and gauge (`ecoule` ms
+  // into the pass): viewmodel/courses/CompteursCalcul.h's view.
+  void AppliquerEtatCalcul(bool reinitialiser);
+  void AppliquerResolution(Cardinal ecoule);
   TGroupeDeTravailZV* groupe_ = nullptr;
   TQSSkinFrame* cadre_ = nullptr;
   TCompteursCalcul compteurs_;
@@ -145,6 +150,8 @@ class TFicheCalcul : public TQSSkinFormArrondie {
   TCursor curseur_ = 0;
   bool ficheCoursVisible_ = false;
   bool arretConfirme_ = false;
+  // The last count found an extracted course to place.
+  bool lancable_ = true;
   // The window's controls, built from its tables.
   TControlesNommes controles_{this};
 };

@@ -101,3 +101,17 @@ std::string TexteResultatResolution(Integer restants) {
 Cardinal MaximumJaugeResolution(Cardinal t) {
   return t > 4294967295u - DureeMaximumPasseResolution ? 4294967295u : t + DureeMaximumPasseResolution;
 }
+
+void ReglerVueCalcul(bool enCours, bool lancable, bool reinitialiser, TVueCalcul& v) {
+  v.BoutonLancerCalcul.Actif = !enCours && lancable;
+  for (TEtatControle* c : {&v.BoutonAnnuler, &v.PanelCriteres, &v.SkinPanelArrondi, &v.CheckInit}) c->Actif = !enCours;
+  v.CheckInit.Coche = reinitialiser;
+  v.BoutonAbandonner.Actif = enCours;
+}
+
+void ReglerVueResolution(bool passe, Cardinal ecoule, TVueCalcul& v) {
+  v.Coursreclasser.Legende = TraduireCle(passe ? "EcrCalcuPasseResoluteur" : "EcrCalcuCoursReclasser");
+  const bool jauge = passe && ecoule >= DelaiJaugeResolution;
+  v.JaugeResolution.Visible = jauge;
+  v.LabelResolution.Visible = jauge;
+}

@@ -2,7 +2,8 @@
 // widgets: the hours of the courses by placement state over the weeks of a
 // count (all the counted courses and the extracted ones), the counters'
 // texts, the elapsed time of a solver run, its result text and the
-// resolution gauge's bounds.
+// resolution gauge's bounds; the calculation window's view (TVueCalcul): what
+// a run enables and what a solver pass shows.
 //
 //   TCompteursCalcul c;
 //   if (CompterHeures(ParametresTraitement()->DomaineModifiable(true), c)) ...
@@ -13,6 +14,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 struct TCompteursCalcul {
   // Grid steps by placement state (0 failure .. 5 soft-locked).
@@ -49,3 +51,19 @@ std::string TexteResultatResolution(Integer restants);
 // t + 300000, or the largest count when that would wrap.
 Cardinal MaximumJaugeResolution(Cardinal t);
 constexpr Cardinal DureeMaximumPasseResolution = 300000;
+
+// The calculation window's controls that follow the run, each named as its
+// control.
+struct TVueCalcul {
+  TEtatControle BoutonLancerCalcul, BoutonAnnuler, BoutonAbandonner, PanelCriteres, SkinPanelArrondi, CheckInit,
+      Coursreclasser, LabelResolution, JaugeResolution;
+};
+// While a run goes on only the stop button is enabled; out of it the launch
+// needs an extracted course to count (`lancable`). The reset box keeps its
+// tick (`reinitialiser`).
+void ReglerVueCalcul(bool enCours, bool lancable, bool reinitialiser, TVueCalcul& v);
+// The line of the courses to value again names the solver pass during one;
+// the resolution gauge and its label show once the pass lasts a second
+// (`ecoule`, ms since its start).
+constexpr Cardinal DelaiJaugeResolution = 1000;
+void ReglerVueResolution(bool passe, Cardinal ecoule, TVueCalcul& v);

@@ -121,4 +121,55 @@ TEST(TextesCalcul, ElapsedTimeResultLineAndGauge) {
   EXPECT_EQ(MaximumJaugeResolution(4294967295u), 4294967295u);
 }
 
+// The calculation window's view: a run leaves only the stop button
+// enabled and the reset box as ticked; out of it the launch needs an
+// extracted course.
+TEST(VueCalcul, TheRunEnablesTheStopAlone) {
+  const struct {
+    bool enCours, lancable, reinitialiser;
+    bool lancer, reste, abandonner;
+  } cas[] = {{false, true, false, true, true, false},
+             {false, false, false, false, true, false},
+             {true, true, true, false, false, true},
+             {true, false, false, false, false, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.enCours << c.lancable << c.reinitialiser);
+    TVueCalcul v;
+    ReglerVueCalcul(c.enCours, c.lancable, c.reinitialiser, v);
+    EXPECT_EQ(v.BoutonLancerCalcul.Actif, c.lancer);
+    for (const TEtatControle* e : {&v.BoutonAnnuler, &v.PanelCriteres, &v.SkinPanelArrondi, &v.CheckInit})
+      EXPECT_EQ(e->Actif, c.reste);
+    EXPECT_EQ(v.BoutonAbandonner.Actif, c.abandonner);
+    EXPECT_EQ(v.CheckInit.Coche, c.reinitialiser);
+    EXPECT_TRUE(v.CheckInit.Coche.Ecrit());
+    // The solver pass's controls are the other rule's.
+    EXPECT_FALSE(v.JaugeResolution.Ecrit() || v.Coursreclasser.Ecrit());
+  }
+}
+
+// A solver pass names itself on the line of the courses to value again
+// and shows its gauge once it lasts a second; out of a pass the gauge is
+// hidden whatever the time.
+TEST(VueCalcul, TheSolverPassShowsItsGaugeAfterASecond) {
+  testsupport::HookGuard cles(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  const struct {
+    bool passe;
+    Cardinal ecoule;
+    const char* ligne;
+    bool jauge;
+  } cas[] = {{true, 0, "EcrCalcuPasseResoluteur", false},
+             {true, DelaiJaugeResolution - 1, "EcrCalcuPasseResoluteur", false},
+             {true, DelaiJaugeResolution, "EcrCalcuPasseResoluteur", true},
+             {false, 5000, "EcrCalcuCoursReclasser", false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.passe << " " << c.ecoule);
+    TVueCalcul v;
+    ReglerVueResolution(c.passe, c.ecoule, v);
+    EXPECT_EQ(v.Coursreclasser.Legende, c.ligne);
+    EXPECT_EQ(v.JaugeResolution.Visible, c.jauge);
+    EXPECT_EQ(v.LabelResolution.Visible, c.jauge);
+    EXPECT_FALSE(v.BoutonLancerCalcul.Ecrit());
+  }
+}
+
 }  // namespace compteurs_calcul_test
