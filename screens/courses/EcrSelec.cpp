@@ -42,6 +42,13 @@ namespace {
 constexpr Integer HauteurCase = 17;
 constexpr Integer LargeurInitiale = 200;
 
+// A restriction box, under the heading "Uniquement..." at the panel's
+// margin (DisposerControles puts it at its row); it keeps no name.
+constexpr TDescriptionControle CaseRestriction(TNomControle nom, const char* legende) {
+  return {.Genre = kCase, .Nom = SansNom(nom), .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12,
+          .H = HauteurCase, .Legende = legende};
+}
+
 // The window's controls in the order they are made: the filter panel (its
 // boxes and the radio buttons shown as the kind asks), the sort row, the
 // "new" button (aligned by the code), the buttons' row and the list; the
@@ -66,27 +73,18 @@ const TDescriptionControle kControles[] = {
      .Legende = "EcrSelecPartiellementLibreSurPeriode"},
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, LabelUniquement)),
      .Parent = "PanelCheckBox", .X = 4, .L = LargeurInitiale - 8, .H = HauteurCase},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCursus)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementCursusConcernes"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCapacite)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementAvecCapacitesAdequates"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxSiteCompatible)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementAvecSiteCompatible"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxIntervenant)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementLesIntervenants"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxNonIntervenant)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementLesNonIntervenants"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxProfDeLaMatiere)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxTypeAdequat)),
-     .Parent = "PanelCheckBox", .X = 10, .L = LargeurInitiale - 12, .H = HauteurCase,
-     .Legende = "EcrSelecCompatiblesAvecCursus"},
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCursus), "EcrSelecUniquementCursusConcernes"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxCapacite),
+                    "EcrSelecUniquementAvecCapacitesAdequates"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxSiteCompatible),
+                    "EcrSelecUniquementAvecSiteCompatible"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxIntervenant),
+                    "EcrSelecUniquementLesIntervenants"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxNonIntervenant),
+                    "EcrSelecUniquementLesNonIntervenants"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxProfDeLaMatiere),
+                    "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"),
+    CaseRestriction(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, CheckBoxTypeAdequat), "EcrSelecCompatiblesAvecCursus"),
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSelection, TFicheSelection, LabelMenu)), .Parent = "PanelTri",
      .X = 21, .Y = 1, .L = LargeurInitiale - 24, .H = 14},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSelection, ListeSelection)), .Aligne = alClient},
