@@ -30,6 +30,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "viewmodel/lists/PlanningCalculs.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/EtatSallesLibres.h"
 #include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
@@ -93,10 +94,10 @@ const TDescriptionControle kControles[] = {
      .Parent = "PanelSalleLibre", .Legende = "EcrLibreCaracteristiqueCours", .Si = kSiCours},
     {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GroupBoxPeriodeConcernee)),
      .Parent = "PanelSalleLibre", .Legende = "EcrLibreCoursACreer", .Si = kSiCreation},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelDuree)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, LabelDuree)),
      .Parent = "GroupBoxPeriodeConcernee", .X = 10, .Y = 20, .L = 90, .H = 15, .Legende = "SupConstDurée2",
      .Texte = " : "},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SaisieDuree)),
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, SaisieDuree)),
      .Parent = "GroupBoxPeriodeConcernee", .X = 100, .Y = 17, .L = 90, .H = 21},
     {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, DomaineCours)),
      .Parent = "GroupBoxPeriodeConcernee", .X = 6, .Y = 44, .L = LargeurCriteres - 22, .H = 52},
@@ -116,21 +117,21 @@ const TDescriptionControle kControles[] = {
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelRubrique)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 72, .L = 90, .H = 15, .Legende = "EcrLibreRubrique",
      .Texte = " : "},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, CBRubrique)),
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, CBRubrique)),
      .Parent = "GroupeRechercheSalle", .X = 100, .Y = 69, .L = 140, .H = 21},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelSite)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, LabelSite)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 98, .L = 90, .H = 15, .Legende = "SupConstSite1", .Texte = " :"},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, CBSite)), .Parent = "GroupeRechercheSalle",
-     .X = 100, .Y = 95, .L = 140, .H = 21},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SallesSelectionnees)),
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, CBSite)),
+     .Parent = "GroupeRechercheSalle", .X = 100, .Y = 95, .L = 140, .H = 21},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, SallesSelectionnees)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 124, .L = 330, .H = 17, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SallesExtraites)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, SallesExtraites)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 144, .L = 330, .H = 17, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, ToutesLesSalles)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, ToutesLesSalles)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 164, .L = 330, .H = 17, .Option = 1},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LibresAuMoinsUneSemaine)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, LibresAuMoinsUneSemaine)),
      .Parent = "GroupeRechercheSalle", .X = 10, .Y = 188, .L = 330, .H = 17, .Legende = "EcrLibreAuMoins1Semaine"},
-    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, Rechercher)),
+    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, Rechercher)),
      .Parent = "PanelSalleLibre", .Legende = "SupConstRechercher1"},
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelChoixSalles)),
      .Parent = "PanelSalleLibre"},
@@ -140,12 +141,15 @@ const TDescriptionControle kControles[] = {
      .L = 200, .H = 15},
     {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, DomaineCumul)),
      .Parent = "PanelSalleLibre"},
-    {.Genre = kBoutonADisposer, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, PlacerCreerLeCours)),
+    {.Genre = kBoutonADisposer,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, PlacerCreerLeCours)),
      .Parent = "PanelSalleLibre", .Legende = "EcrLibrePlacerLeCours"},
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelChoixPlace)),
      .Parent = "PanelSalleLibre"},
-    {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GrilleSalles)), .Parent = "PanelSalleLibre"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelMessageAucuneSelection)),
+    {.Genre = kDessin, .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, GrilleSalles)),
+     .Parent = "PanelSalleLibre"},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSallesLibres, TFicRechercheSallesLibres, LabelMessageAucuneSelection)),
      .Parent = "PanelSalleLibre"},
 };
 
@@ -415,33 +419,23 @@ void TFicRechercheSallesLibres::FormShow() {
     const DonneesFicheCours* k = DonneesFicheCoursCourante();
     PreparerRechercheCours(k ? k->Cours : std::vector<Cardinal>{});
     dureeRetenue_ = e.Criteres.Duree;
-    SaisieDuree->SetVisible(false);
-    LabelDuree->SetCaption(TraduireCle("SupConstDurée2") + " : " + TexteHeure(2 * e.Criteres.Duree));
     CBFamille->SetItemIndex(0);
-    PlacerCreerLeCours->SetCaption(TraduireCle("EcrLibrePlacerLeCours"));
   } else {
     if (dureeRetenue_ <= 0 || dureeRetenue_ > PlacesParJour()) dureeRetenue_ = std::max<Integer>(1, calculs_planning::PlacesParHeureBase());
     PreparerRechercheCreation(mode_, dureeRetenue_, Modifiables());
-    SaisieDuree->SetVisible(true);
     SaisieDuree->SetItemIndex(dureeRetenue_ - 1);
-    LabelDuree->SetCaption(TraduireCle("SupConstDurée2") + " : ");
-    PlacerCreerLeCours->SetCaption(TraduireCle("EcrLibreCreerLeCours"));
   }
   CBRubrique->Items()->Clear();
-  CBRubrique->SetEnabled(false);
   if (TQSSkinCustomDomaine* l = DomaineCours->Domaine(1)) {
     l->SetDomaine(e.Demandees);
     l->SetSemainesMarquees(ParametresBase() ? ParametresBase()->DomaineVerrouillage() : Dom{});
   }
   Effectif->SetText(std::to_string(e.Criteres.Capacite));
-  PlacerCreerLeCours->SetVisible(modification_);
-  PlacerCreerLeCours->SetEnabled(false);
-  GrilleSalles->SetEnabled(false);
-  const Integer portee = e.Criteres.Portee;
-  (portee == 1 || (portee != 2 && mode_ == MRS_Cours) ? SallesExtraites
-                                                      : portee == 2 ? ToutesLesSalles : SallesSelectionnees)
-      ->SetChecked(true);
-  LibresAuMoinsUneSemaine->SetChecked(e.Criteres.AuMoinsUneSemaine);
+  // The ticks without their handlers: the callers empty the results next.
+  TVueSallesLibres vue;
+  OuvrirSallesLibres(Donnees(), e.Criteres.Portee, e.Criteres.AuMoinsUneSemaine, TexteHeure(2 * e.Criteres.Duree),
+                     vue);
+  controles_.Appliquer(vue);
   montree_ = true;
   Disposer();
 }
@@ -451,30 +445,30 @@ void TFicRechercheSallesLibres::Actualiser(Byte) {
   message_.clear();
   const DonneesFicheCours* k = DonneesFicheCoursCourante();
   if (mode_ == MRS_Cours) {
-    const Integer n = k ? Integer(k->Cours.size()) : 0;
-    if (n == 0)
-      message_ = "EcrLibreAucuneSelection";
-    else if (n > 1)
-      message_ = "EcrLibreRechercheSalleMultiSelection";
-    else if (k->Compteurs[CF_Peres] == 1 && k->ModeSeances == 2)
-      message_ = "EcrMenusRechercheSallePourSuperposable";
-    else if (k->CoursProteges > 0 && !DroitModifierCours())
-      message_ = "EcrMenusAccesProteges";
+    TSelectionSallesLibres s;
+    if (k) {
+      s.NombreCours = Integer(k->Cours.size());
+      s.PereSuperposable = k->Compteurs[CF_Peres] == 1 && k->ModeSeances == 2;
+      s.ProtegeSansDroit = k->CoursProteges > 0 && !DroitModifierCours();
+    }
+    message_ = MessageSallesLibres(s);
   }
   LabelMessageAucuneSelection->SetCaption(message_.empty() ? std::string() : TraduireCle(message_));
-  LabelMessageAucuneSelection->SetVisible(!message_.empty());
+  {
+    TVueSallesLibres vue;
+    MessageAfficheSallesLibres(message_, vue);
+    controles_.Appliquer(vue);
+  }
   const auto libelle = [](const char* cle, Integer n) { return TraduireCle(cle) + " (" + std::to_string(n) + ")"; };
   SallesSelectionnees->SetCaption(libelle("EcrLibreSallesSelectionnees", CompterRessourcesDeGenre(GenreSalle, 1)));
   SallesExtraites->SetCaption(libelle("EcrLibreSallesExtraites", CompterRessourcesDeGenre(GenreSalle, 2)));
   ToutesLesSalles->SetCaption(libelle("EcrLibreToutesLesSalles", CompterRessourcesDeGenre(GenreSalle, 0)));
-  SallesSelectionnees->SetVisible(mode_ != MRS_Cours);
-  SallesSelectionnees->SetEnabled(mode_ != MRS_Cours);
   Cardinal site = 0;
   if (mode_ == MRS_Cours && k && k->Cours.size() == 1) site = CopieCours(k->Cours.front()).Site;
   RemplirSites(Integer(site));
   FormShow();
   ToutReinitialiser();
-  GrilleSalles->SetEnabled(true);
+  Etape(TEtapeSallesLibres::Affichee);
   GrilleSalles->Invalidate();
   if (mode_ == MRS_Cours && k && k->Cours.size() == 1) ServicesHotesAffichage.OuvrirFicheCours(k->Cours.front(), 0);
 }
@@ -484,8 +478,9 @@ void TFicRechercheSallesLibres::RemplirSites(Integer site) {
   CBSite->Items()->Clear();
   sites_ = {0};
   const bool avec = s && s->AvecSites();
-  LabelSite->SetVisible(avec);
-  CBSite->SetVisible(avec);
+  TVueSallesLibres vue;
+  SitesSallesLibres(avec, vue);
+  controles_.Appliquer(vue);
   RechercheSalles().Criteres.Site = 0;
   if (!avec) return;
   CBSite->Items()->Add(TraduireCle("SupConstTous1"));
@@ -518,7 +513,9 @@ void TFicRechercheSallesLibres::CBFamilleChange() {
   ToutReinitialiser();
   const Integer i = CBFamille->ItemIndex();
   const Cardinal famille = i > 0 && std::size_t(i) < familles_.size() ? familles_[std::size_t(i)] : 0;
-  CBRubrique->SetEnabled(famille != 0);
+  TVueSallesLibres vue;
+  FamilleSallesLibres(famille != 0, vue);
+  controles_.Appliquer(vue);
   if (famille == 0) return;
   TGardePosition garde(UniteFamilles);
   if (!XiLire(Familles(), famille)) return;
@@ -537,17 +534,29 @@ void TFicRechercheSallesLibres::SaisieSiteChange() {
 }
 
 void TFicRechercheSallesLibres::ToutReinitialiser() {
-  if (!GrilleSalles) return;
-  if (GrilleSalles->Enabled()) {
+  if (GrilleSalles) Reinitialiser(GrilleSalles->Enabled());
+}
+
+// The results are emptied only while the grid shows some.
+void TFicRechercheSallesLibres::Reinitialiser(bool vider) {
+  if (vider) {
     LibererEditeurs();
     InitialiserRecherche();
-    GrilleSalles->SetEnabled(false);
-    PlacerCreerLeCours->SetEnabled(false);
     RemplirListe();
     GrilleSalles->Invalidate();
   }
-  Rechercher->SetEnabled(true);
+  Etape(TEtapeSallesLibres::Criteres);
   ActualiserCumul();
+}
+
+TDonneesSallesLibres TFicRechercheSallesLibres::Donnees() const {
+  return {.Cours = mode_ == MRS_Cours, .Modification = modification_};
+}
+
+void TFicRechercheSallesLibres::Etape(TEtapeSallesLibres etape) {
+  TVueSallesLibres vue;
+  EtapeSallesLibres(Donnees(), etape, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicRechercheSallesLibres::RechercherClick() {
@@ -556,8 +565,7 @@ void TFicRechercheSallesLibres::RechercherClick() {
     AfficherMessageHook(8, TraduireCle("EcrLibreDomaineDoitPasEtreVide") + " ", "", MB_Ok);
     return;
   }
-  GrilleSalles->SetEnabled(true);
-  ToutReinitialiser();
+  Reinitialiser(true);
   TCriteresRechercheSalles& k = RechercheSalles().Criteres;
   k.Portee = SallesSelectionnees->Checked() ? 0 : SallesExtraites->Checked() ? 1 : 2;
   k.AuMoinsUneSemaine = LibresAuMoinsUneSemaine->Checked();
@@ -575,12 +583,10 @@ void TFicRechercheSallesLibres::RechercherClick() {
     for (Cardinal i = 0; i < selection.NombreElements; ++i)
       if (XiLire(RelationsRessources(), selection.Elements[i])) k.SallesSelectionnees.push_back(RelationsRessources()->Ressource2);
   }
-  PlacerCreerLeCours->SetEnabled(false);
   LibererEditeurs();
   RechercherSallesLibres();
-  GrilleSalles->SetEnabled(true);
+  Etape(TEtapeSallesLibres::Cherchee);
   GrilleSalles->Invalidate();
-  Rechercher->SetEnabled(false);
 }
 
 // --- the place and its rooms --------------------------------------------------------------------
@@ -598,7 +604,7 @@ Integer TFicRechercheSallesLibres::PlaceEnPosition(Integer x, Integer y) const {
 void TFicRechercheSallesLibres::ChoisirPlace(Integer place) {
   survolee_ = place;
   TRechercheSallesLibres& r = RechercheSalles().Resultat;
-  PlacerCreerLeCours->SetEnabled(false);
+  ActiverPlacer(false);
   r.Choisir(place, ParametresRechercheCourants());
   if (r.PlaceChoisie() != AucunePlace) TrierPlaceChoisie();
   RemplirListe();
@@ -617,7 +623,7 @@ void TFicRechercheSallesLibres::GlisserSurPlace(Integer place) {
   }
   // A place without free rooms: the lists emptied, no span.
   RechercheSalles().Resultat.Choisir(AucunePlace, ParametresRechercheCourants());
-  PlacerCreerLeCours->SetEnabled(false);
+  ActiverPlacer(false);
   RemplirListe();
   ActualiserCumul();
   GrilleSalles->Invalidate();
@@ -647,8 +653,13 @@ void TFicRechercheSallesLibres::CocherLigne(Integer ligne) {
 }
 
 void TFicRechercheSallesLibres::ActualiserBouton() {
-  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
-  PlacerCreerLeCours->SetEnabled(modification_ && DroitModifierCours() && !r.SemainesCochees().EstVide());
+  ActiverPlacer(DroitModifierCours() && !RechercheSalles().Resultat.SemainesCochees().EstVide());
+}
+
+void TFicRechercheSallesLibres::ActiverPlacer(bool placable) {
+  TVueSallesLibres vue;
+  BoutonPlacerSallesLibres(Donnees(), placable, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicRechercheSallesLibres::TrierSurColonne() {
@@ -849,7 +860,7 @@ void TFicRechercheSallesLibres::DessinerGrille() {
 // --- placing ------------------------------------------------------------------------------------
 
 void TFicRechercheSallesLibres::PlacerCreerLeCoursClick() {
-  PlacerCreerLeCours->SetEnabled(false);
+  ActiverPlacer(false);
   TResultatPlacementLibre r;
   if (!PlacerOuCreerCoursALaPlaceChoisie(r)) return;
   TEnsembleNumeros selection;

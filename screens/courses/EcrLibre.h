@@ -20,6 +20,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "screens/courses/SupLibreRecherche.h"
+#include "viewmodel/courses/EtatSallesLibres.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
@@ -124,6 +125,13 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   void RemplirListe();
   void DisposerListe();
   void ActualiserBouton();
+  // The view's rules (viewmodel/courses/EtatSallesLibres.h) applied: a step
+  // of the search (Reinitialiser the criteria one, the results emptied
+  // when `vider`), the place button.
+  TDonneesSallesLibres Donnees() const;
+  void Etape(TEtapeSallesLibres etape);
+  void Reinitialiser(bool vider);
+  void ActiverPlacer(bool placable);
   void MasquerEditeurs();
   void LibererEditeurs();
   TQSSkinCustomDomaine* EditeurEntree(Integer entree);
