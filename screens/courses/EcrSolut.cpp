@@ -16,6 +16,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "viewmodel/courses/CompteursCalcul.h"
+#include "viewmodel/courses/EtatSolutioneur.h"
 #include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"
@@ -67,18 +68,18 @@ const TDescriptionControle kControles[] = {
      .Y = 170, .L = LargeurLigne, .H = 17, .Option = taCenter},
     {.Genre = kLibelleFixe, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, Label2)), .Parent = "PanelVisu", .X = x0,
      .Y = 192, .L = LargeurLigne, .H = 17, .Option = taCenter},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, CheckBoxFractionnerFixes)), .X = 12, .Y = 236,
-     .L = LargeurClient - 24, .H = 18, .Legende = "EcrCalcuEcrSolutFractionnerCoursFixes"},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, CheckInit)), .X = 12, .Y = 258,
-     .L = LargeurClient - 24, .H = 18, .Legende = "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueSolutioneur, TFicheSolutioneur, CheckBoxFractionnerFixes)),
+     .X = 12, .Y = 236, .L = LargeurClient - 24, .H = 18, .Legende = "EcrCalcuEcrSolutFractionnerCoursFixes"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueSolutioneur, TFicheSolutioneur, CheckInit)), .X = 12,
+     .Y = 258, .L = LargeurClient - 24, .H = 18, .Legende = "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
 };
 
 // From the right: close, interrupt; the launch fills the row's left.
 const TDescriptionControle kBoutons[] = {
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnFermer)), .Y = HauteurClient - 33, .L = 90,
-     .H = 26, .Legende = "SupConstFermer"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnInterrompre)), .Y = HauteurClient - 33, .L = 100,
-     .H = 26, .Legende = "SupConstInterrompre1"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueSolutioneur, TFicheSolutioneur, BtnFermer)),
+     .Y = HauteurClient - 33, .L = 90, .H = 26, .Legende = "SupConstFermer"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueSolutioneur, TFicheSolutioneur, BtnInterrompre)),
+     .Y = HauteurClient - 33, .L = 100, .H = 26, .Legende = "SupConstInterrompre1"},
 };
 
 // A failure the solver looks at: a simple or child course in failure,
@@ -105,8 +106,10 @@ TFicheSolutioneur::TFicheSolutioneur(TComponent* owner) : TQSSkinFormArrondie(ow
 
   controles_.Construire(kControles);
   ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
-  const TDescriptionControle lancer[] = {{.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSolutioneur, BtnLancer)), .X = 8, .Y = HauteurClient - 33,
-   .L = BtnInterrompre->Left() - 16, .H = 26, .Legende = "EcrSolutLancerRechercheSolutions"}};
+  const TDescriptionControle lancer[] = {
+      {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueSolutioneur, TFicheSolutioneur, BtnLancer)), .X = 8,
+       .Y = HauteurClient - 33, .L = BtnInterrompre->Left() - 16, .H = 26,
+       .Legende = "EcrSolutLancerRechercheSolutions"}};
   controles_.Construire(lancer);
   PanelVisu->SetRayonCourbure(7);
   const std::pair<TPanel*, TColor> nombres[] = {
@@ -138,8 +141,6 @@ void TFicheSolutioneur::DoShow() {
   LabelTemps->SetCaption("");
   LabelPasse->SetCaption(" :");
   PreparerResolution();
-  const TParametresUtilisateur* u = ParametresUtilisateur();
-  CheckBoxFractionnerFixes->SetCheckedSansNotification(u && u->Valeurs().CoursFixesSurDomaineTravail);
   CheckBoxFractionnerFixes->OnClick = [this](TObject*) { CheckBoxFractionnerFixesClick(); };
   TQSSkinFormArrondie::DoShow();
 }
@@ -147,7 +148,12 @@ void TFicheSolutioneur::DoShow() {
 void TFicheSolutioneur::PreparerResolution() {
   const Integer n = TableCours() ? CompterEchecs() : 0;
   total_ = n;
-  BtnLancer->SetEnabled(n > 0);
+  // The box as the user's setting says.
+  const TParametresUtilisateur* u = ParametresUtilisateur();
+  AppliquerEtape({.Etape = TEtapeSolutioneur::Preparee,
+                  .Echecs = n,
+                  .FractionnerFixes = u && u->Valeurs().CoursFixesSurDomaineTravail,
+                  .Reinitialiser = CheckInit->Checked()});
   JaugeEchecs->LibelleMax()->SetVisible(n > 0);
   if (n == 0) Label1->SetCaption(TraduireCle("SupOptimAucunCoursEnEchec"));
   AfficherCompteursResolution(n, n, 0, n, 0);
@@ -192,12 +198,7 @@ void TFicheSolutioneur::ProgressionResolution(Integer fait, Integer total) {
 void TFicheSolutioneur::BtnLancerClick() {
   if (enCours_) return;
   EtatCalcul.ReinitialisationDeplacesDemandee = CheckInit->Checked();
-  CheckInit->SetCheckedSansNotification(false);
-  BtnInterrompre->SetEnabled(true);
-  BtnLancer->SetEnabled(false);
-  BtnFermer->SetEnabled(false);
-  CheckBoxFractionnerFixes->SetEnabled(false);
-  CheckInit->SetEnabled(false);
+  AppliquerEtape({.Etape = TEtapeSolutioneur::EnCours, .FractionnerFixes = CheckBoxFractionnerFixes->Checked()});
   Label1->SetCaption("");
   Label2->SetCaption("");
   passe_ = 0;
@@ -220,11 +221,9 @@ void TFicheSolutioneur::BtnLancerClick() {
         f->enCours_ = false;
         minuterie->SetEnabled(false);
         minuterie->SetOnTimer(nullptr);
-        f->BtnLancer->SetEnabled(true);
-        f->BtnFermer->SetEnabled(true);
-        f->CheckBoxFractionnerFixes->SetEnabled(true);
-        f->CheckInit->SetEnabled(true);
-        f->BtnInterrompre->SetEnabled(false);
+        f->AppliquerEtape({.Etape = TEtapeSolutioneur::Terminee,
+                           .FractionnerFixes = f->CheckBoxFractionnerFixes->Checked(),
+                           .Reinitialiser = f->CheckInit->Checked()});
       }
     } fin{this, minuterie};
     EtatCalcul.InterruptionDemandee = false;
@@ -244,6 +243,20 @@ void TFicheSolutioneur::BtnLancerClick() {
   total_ = restants + sansSolution;
   RafraichirAffichageCourant(true, true, false, 0);
   MasquerFicheCours();
+}
+
+void TFicheSolutioneur::AppliquerEtape(const TDonneesSolutioneur& d) {
+  TVueSolutioneur vue;
+  ReglerVueSolutioneur(d, vue);
+  // What the step enables first, then the rest: the focus of a control it
+  // disables moves to one already enabled (the interrupt button at the
+  // launch, the launch at the end).
+  TVueSolutioneur ouverts = vue;
+  for (TEtatControle* e : {&ouverts.BtnLancer, &ouverts.BtnInterrompre, &ouverts.BtnFermer,
+                           &ouverts.CheckBoxFractionnerFixes, &ouverts.CheckInit})
+    if (!e->Actif) *e = TEtatControle{};
+  controles_.Appliquer(ouverts);
+  controles_.Appliquer(vue);
 }
 
 void TFicheSolutioneur::BtnInterrompreClick() {

@@ -15,6 +15,7 @@
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
+#include "viewmodel/courses/EtatSolutioneur.h"
 
 class TLabel;
 class TPanel;
@@ -67,6 +68,9 @@ class TFicheSolutioneur : public TQSSkinFormArrondie {
 
  private:
   void CompterEchecsRestants(Integer& restants, Integer& sansSolution) const;
+  // The buttons and boxes as a step of the run sets them
+  // (viewmodel/courses/EtatSolutioneur.h).
+  void AppliquerEtape(const TDonneesSolutioneur& d);
   Integer total_ = 0, passe_ = 0, ticks_ = 0;
   bool enCours_ = false;
   // The window's controls, built from its tables.
