@@ -52,6 +52,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Saisies.h"
 #include "netlib/NetHooks.h"
+#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
@@ -292,6 +293,10 @@ TEST(CalculScenarioInterne, CalculArretResolutionAmenagement) {
     s->BtnLancerClick();
     EXPECT_TRUE(pendantResolution);
     EXPECT_FALSE(s->EnCours());
+    // Ended: all but the interrupt button again.
+    EXPECT_TRUE(s->BtnLancer->Enabled() && s->BtnFermer->Enabled() && s->CheckBoxFractionnerFixes->Enabled() &&
+                s->CheckInit->Enabled());
+    EXPECT_FALSE(s->BtnInterrompre->Enabled());
     EXPECT_FALSE(FicheGlobales->LeTimer->Enabled());
     EXPECT_GE(s->Passe(), 1);
     EXPECT_EQ(s->Label1->Caption(), TraduireCle("EcrSolutRechercheTerminee"));
