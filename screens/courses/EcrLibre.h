@@ -6,7 +6,8 @@
 // the rooms free at the chosen place below them with their free weeks and
 // the weeks the ticked rooms cover; the week grid of places on the right,
 // each cell with its count of free rooms. The search, its rooms and the
-// placing are SupLibreRecherche.h's; the frame shows them.
+// placing are SupLibreRecherche.h's; what the frame shows, enables and
+// ticks at each step is viewmodel/courses/EtatSallesLibres.h's.
 //
 // Each room entry listed gets a week editor over its row's weeks cell:
 // unticked it shows the room's free weeks at the place, ticked the weeks

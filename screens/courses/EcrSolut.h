@@ -3,9 +3,10 @@
 // launch of the solver passes over them, the interrupt button (after a
 // question), the failures left, the solutions found, the courses without
 // solution, the gauge of the courses handled in the pass, the pass under
-// way and the elapsed time every minute. The solver runs inside the launch
-// button's handler on the main thread, letting pending messages run. The
-// course card is hidden while the window shows. Qt-free.
+// way and the elapsed time every minute (what each step of a run enables
+// and ticks: viewmodel/courses/EtatSolutioneur.h). The solver runs inside
+// the launch button's handler on the main thread, letting pending messages
+// run. The course card is hidden while the window shows. Qt-free.
 //
 //   OuvrirSolutioneur();   // the Placement menu's command, modal
 #pragma once
