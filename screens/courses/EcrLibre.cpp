@@ -234,6 +234,9 @@ TFicRechercheSallesLibres* FicheRechercheSallesLibres() { return cadre; }
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(TComponent* owner) : TQSSkinFrame(owner) {
   cadre = this;
   mode_ = ModeRechercheDeListe(TypeListeCourante);
+  // Known before the frame is first shown: the rules that run while it is
+  // built keep the place button as the mode has it.
+  modification_ = ModeTravail != ModeConsultation;
 }
 
 TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
