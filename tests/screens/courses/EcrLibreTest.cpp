@@ -1,7 +1,8 @@
 // The free-room search frame offscreen over a small base: its width, a
 // reservation searched, a place chosen, a room ticked and the reservation
-// created; a changed criterion emptying the lists; a full day; the messages
-// of a course search; the grid's backgrounds; its picture checked by pngcheck.
+// created; a changed criterion emptying the lists; the place button in
+// consultation mode; a full day; the messages of a course search; the
+// grid's backgrounds; its picture checked by pngcheck.
 #include "screens/courses/EcrLibre.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,24 @@ TEST_F(CadreSallesLibres, AChangedCriterionEmptiesTheListsUntilTheNextSearch) {
   EXPECT_TRUE(f->Rechercher->Enabled());
   EXPECT_FALSE(f->GrilleSalles->Enabled());
   EXPECT_EQ(RechercheSalles().Criteres.Capacite, 30);
+}
+
+// In consultation mode the place-or-create button stays hidden through a
+// search, a place chosen and a room ticked; the rooms may still be searched.
+TEST_F(CadreSallesLibres, InConsultationThePlaceButtonStaysHidden) {
+  const auto mode = ModeTravail;
+  ModeTravail = ModeConsultation;
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  EXPECT_FALSE(f->PlacerCreerLeCours->Visible());
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  f->ChoisirPlace(42);
+  f->CocherLigne(1);
+  EXPECT_EQ(RechercheSalles().Resultat.NombreCochees(), 1);
+  EXPECT_FALSE(f->PlacerCreerLeCours->Visible());
+  EXPECT_FALSE(f->PlacerCreerLeCours->Enabled());
+  EXPECT_FALSE(f->Rechercher->Enabled());
+  ModeTravail = mode;
 }
 
 // Moving over the grid with the button down: a place with free rooms is
