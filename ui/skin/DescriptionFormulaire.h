@@ -134,6 +134,10 @@ struct TNomControle {
 // Both: the form's member and the view's, of one name.
 #define Q_LIE_MEMBRE(TVue, TFiche, Membre) \
   TNomControle(#Membre, LienVue<TVue, &TVue::Membre>(), LienMembre<TFiche, &TFiche::Membre>())
+// Both, filed under another name than the members' (a member whose name is
+// not the control's, as Q_MEMBRE_NOMME).
+#define Q_LIE_MEMBRE_NOMME(TVue, TFiche, Membre, nom) \
+  TNomControle(nom, LienVue<TVue, &TVue::Membre>(), LienMembre<TFiche, &TFiche::Membre>())
 // The tables of a form whose controls are private members: the form
 // declares `friend struct TLignesFiche<TFiche>;` and its unit defines the
 // specialisation, whose static tables may then name those members.

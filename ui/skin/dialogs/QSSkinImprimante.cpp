@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Printers.h"
+#include "ui/skin/dialogs/VueImprimante.h"
 
 namespace {
 
@@ -253,11 +254,11 @@ void TQSSkinImprimante::Disposer() {
 void TQSSkinImprimante::PlacerCibles() {
   const TPositionsCibles p = PositionsCibles(sortieImprimante_, sortieEmail_, sortiePDF_);
   RbImprimante->SetLeft(p.Imprimante);
-  RbImprimante->SetVisible(sortieImprimante_);
   RbEmail->SetLeft(p.Email);
-  RbEmail->SetVisible(sortieEmail_);
   RbPDF->SetLeft(p.PDF);
-  RbPDF->SetVisible(sortiePDF_);
+  TVueImprimante vue;
+  ReglerVueSorties(sortieImprimante_, sortieEmail_, sortiePDF_, choix_.Cible, vue);
+  controles_.Appliquer(vue);
 }
 
 void TQSSkinImprimante::SetAffichageSortieImprimante(bool v) {
@@ -442,15 +443,24 @@ void TQSSkinImprimante::CliquerRessource(Integer choix) {
   if (e) e(this);
 }
 
+void TQSSkinImprimante::CompterRessource(Integer choix, Cardinal n) {
+  TQSSkinRadioButton* const boutons[3] = {RbSelection, RbExtraction, RbTout};
+  TChoixRessources c;
+  for (std::size_t i = 0; i < 3; ++i) {
+    c.Coche[i] = boutons[i]->Checked();
+    c.Visible[i] = boutons[i]->Visible();
+    c.Actif[i] = boutons[i]->Enabled();
+  }
+  TVueImprimante vue;
+  const Integer autre = CompterRessources(c, choix, n, vue);
+  controles_.Appliquer(vue);
+  // The choice that replaces it is clicked: the screen hears of it.
+  if (autre >= 0) boutons[autre]->SetChecked(true);
+}
+
 void TQSSkinImprimante::DefinirNombreSelection(Cardinal n, bool afficher) {
   nombreSelection_ = n;
-  RbSelection->SetEnabled(n != 0);
-  if (n == 0 && RbSelection->Checked()) {
-    if (RbExtraction->Enabled() && RbExtraction->Visible())
-      RbExtraction->SetChecked(true);
-    else
-      RbTout->SetChecked(true);
-  }
+  CompterRessource(0, n);
   if (afficher) {
     RbSelection->SetCaption(RbSelection->Caption() + " (" + std::to_string(n) + ")");
     MettreAJourDetail();
@@ -460,14 +470,7 @@ void TQSSkinImprimante::DefinirNombreSelection(Cardinal n, bool afficher) {
 
 void TQSSkinImprimante::DefinirNombreExtraction(Cardinal n, bool afficher) {
   nombreExtraction_ = n;
-  RbExtraction->SetEnabled(n != 0);
-  if (n == 0 && RbExtraction->Checked()) {
-    if (RbTout->Enabled() && RbTout->Visible())
-      RbTout->SetChecked(true);
-    else
-      RbSelection->SetChecked(true);
-  }
-  if (!RbSelection->Checked() && !RbExtraction->Checked() && !RbTout->Checked()) RbSelection->SetChecked(true);
+  CompterRessource(1, n);
   if (afficher) {
     RbExtraction->SetCaption(RbExtraction->Caption() + " (" + std::to_string(n) + ")");
     MettreAJourDetail();
@@ -477,8 +480,7 @@ void TQSSkinImprimante::DefinirNombreExtraction(Cardinal n, bool afficher) {
 
 void TQSSkinImprimante::DefinirNombreTout(Cardinal n, bool afficher) {
   nombreTout_ = n;
-  RbTout->SetEnabled(n != 0);
-  if (n == 0) RbTout->SetChecked(true);
+  CompterRessource(2, n);
   if (afficher) {
     RbTout->SetCaption(RbTout->Caption() + " (" + std::to_string(n) + ")");
     MettreAJourDetail();
@@ -494,55 +496,36 @@ void TQSSkinImprimante::DefinirCible(Integer cible) {
   if (cible < 1 || cible > 3 || (cible == 2 && !sortieEmail_) || (cible == 3 && !sortiePDF_)) cible = 1;
   choix_.Cible = cible;
   if (Etat) Etat->ModeSortie = cible;
-  RbImprimante->SetCheckedSansNotification(cible == 1);
-  RbEmail->SetCheckedSansNotification(cible == 2);
-  RbPDF->SetCheckedSansNotification(cible == 3);
+  TVueImprimante vue;
+  ReglerVueSorties(sortieImprimante_, sortieEmail_, sortiePDF_, cible, vue);
+  controles_.Appliquer(vue);
   AfficherCible();
 }
 
 void TQSSkinImprimante::AfficherCible() {
   const Integer cible = choix_.Cible;
-  panneauImprimante_->SetVisible(cible == 1);
-  panneauEmail_->SetVisible(cible == 2);
-  panneauPDF_->SetVisible(cible == 3);
+  TVueImprimante vue;
+  ReglerVueCible(cible, options_, pdfParRessource_, vue);
+  controles_.Appliquer(vue);
   const char* cle = cible == 2 ? "VclQrImprimanteMailer" : cible == 3 ? "VclQrImprimanteGenererUnPdf"
                                                                        : "VclQrImprimanteImprimer";
   const std::string texte = TraduireCle(cle);
   BtnImprimer->SetCaption(!texte.empty() ? texte : cible == 2 ? "Envoyer" : cible == 3 ? "Générer" : "Imprimer");
-  BtnApercu->SetVisible(cible != 3);
   Pages[4]->SetTabVisible(cible == 2);
   Disposer();
   switch (cible) {
     case 1:
-      ChkNoirEtBlanc->SetCheckedSansNotification(options_.CibleImprimante.NoirEtBlanc);
       margesMinimales_ = &options_.CibleImprimante.MargesMinimales;
-      groupeOrientation_->SetEnabled(true);
       break;
-    case 2: {
-      const TOptionsCibleEmail& e = options_.CibleEmail;
-      ChkVersionImprimable->SetCheckedSansNotification(e.DocumentImprimable);
-      rbMhtml_->SetEnabled(e.DocumentImprimable);
-      rbPdfDoc_->SetEnabled(e.DocumentImprimable);
-      rbMhtml_->SetCheckedSansNotification(e.TypeDocument == DocumentMhtml);
-      rbPdfDoc_->SetCheckedSansNotification(e.TypeDocument != DocumentMhtml);
-      ChkApercuEmail->SetCheckedSansNotification(e.ApercuDansEditeur);
-      ChkAjuster->SetEnabled(e.ApercuDansEditeur);
-      ChkAjuster->SetCheckedSansNotification(e.AjusterDansEditeur);
+    case 2:
       AfficherBlocFormat(2);
       margesMinimales_ = &options_.CibleEmail.MargesMinimales;
-      groupeOrientation_->SetEnabled(e.Rendu.Format != RenduPersonnalise);
       break;
-    }
-    case 3: {
-      const TOptionsCiblePDF& p = options_.CiblePDF;
-      ChkUnDocumentParRessource->SetCheckedSansNotification(p.UnDocumentParRessource);
-      ChkOuvertureDossier->SetCheckedSansNotification(p.OuvertureDossier);
-      if (Etat) Etat->OuvrirDossierApresPDF = p.OuvertureDossier;
+    case 3:
+      if (Etat) Etat->OuvrirDossierApresPDF = options_.CiblePDF.OuvertureDossier;
       AfficherBlocFormat(3);
       margesMinimales_ = &options_.CiblePDF.MargesMinimales;
-      groupeOrientation_->SetEnabled(p.Rendu.Format != RenduPersonnalise);
       break;
-    }
   }
   AppliquerFormatCible(cible);
 }
@@ -554,11 +537,12 @@ TRenduImage& TQSSkinImprimante::Rendu(Integer cible) {
 void TQSSkinImprimante::AfficherBlocFormat(Integer cible) {
   TBlocFormat& b = cible == 2 ? blocEmail_ : blocPDF_;
   const TRenduImage& r = Rendu(cible);
-  for (Integer i = 0; i < 4; ++i) b.Formats[i]->SetCheckedSansNotification(r.Format == i);
-  const bool perso = r.Format == RenduPersonnalise;
+  TVueBlocFormat vue;
+  ReglerVueBlocFormat(r, vue);
+  for (std::size_t i = 0; i < 4; ++i) TControlesNommes::AppliquerEtat(b.Formats[i], vue.Formats[i]);
   for (TControl* c : std::initializer_list<TControl*>{b.Etiquettes[1], b.Etiquettes[2], b.Largeur, b.Hauteur,
                                                       b.UniteL, b.UniteH})
-    c->SetEnabled(perso);
+    TControlesNommes::AppliquerEtat(c, vue.Personnalise);
   b.UniteL->SetItemIndex(r.Unite);
   b.UniteH->SetItemIndex(r.Unite);
   const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
@@ -733,19 +717,15 @@ void TQSSkinImprimante::SaisirMarge(Integer indice, const std::string& texte) {
 
 // --- e-mail choices --------------------------------------------------------
 
-void TQSSkinImprimante::CliquerVersionImprimable(bool coche) {
-  options_.CibleEmail.DocumentImprimable = coche;
-  ChkVersionImprimable->SetCheckedSansNotification(coche);
-  rbMhtml_->SetEnabled(coche);
-  rbPdfDoc_->SetEnabled(coche);
-  if (!coche && !options_.CibleEmail.ApercuDansEditeur) CliquerApercuEmail(true);
-}
+void TQSSkinImprimante::CliquerVersionImprimable(bool coche) { CliquerCaseEmail(true, coche); }
 
-void TQSSkinImprimante::CliquerApercuEmail(bool coche) {
-  options_.CibleEmail.ApercuDansEditeur = coche;
-  ChkApercuEmail->SetCheckedSansNotification(coche);
-  ChkAjuster->SetEnabled(coche);
-  if (!coche && !options_.CibleEmail.DocumentImprimable) CliquerVersionImprimable(true);
+void TQSSkinImprimante::CliquerApercuEmail(bool coche) { CliquerCaseEmail(false, coche); }
+
+void TQSSkinImprimante::CliquerCaseEmail(bool imprimable, bool coche) {
+  ::CliquerCaseEmail(options_.CibleEmail, imprimable, coche);
+  TVueImprimante vue;
+  ReglerVueEmail(options_.CibleEmail, vue);
+  controles_.Appliquer(vue);
 }
 
 // --- buttons ---------------------------------------------------------------
@@ -791,12 +771,9 @@ void TQSSkinImprimante::DefinirGestionnaireColonnes(IGestionnaireColonnes* g) {
 void TQSSkinImprimante::DefinirModeRapport(Byte mode) {
   modeRapport_ = mode;
   if (Etat) Etat->ModeRapport = mode;
-  const bool visible = mode != 1;
-  groupeSortie_->SetVisible(visible);
-  espace_->SetVisible(visible);
-  groupeRessources_->SetVisible(visible);
-  BtnApercu->SetVisible(visible && choix_.Cible != 3);
-  BtnImprimer->SetVisible(visible);
+  TVueImprimante vue;
+  ReglerVueModeRapport(mode, choix_.Cible, vue);
+  controles_.Appliquer(vue);
   Disposer();
 }
 

@@ -5,7 +5,9 @@
 // header and footer, the columns, and the preview, print and close
 // buttons. Every change goes at once into the options (TOptionsRapportListe)
 // and into the list report the screen gives (Etat); the options are saved
-// and restored through the screen's property tree. Qt-free.
+// and restored through the screen's property tree. What each target, the
+// e-mail boxes, the counts and the report mode show, enable and tick are
+// the rules of VueImprimante.h. Qt-free.
 //
 // The panel owns its unit converter, installed for its lifetime
 // (TPorteeConvertisseurUnitesImp): a report run or another panel installs
@@ -254,6 +256,11 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   void Construire();
   void LierGestionnaires();
   void AfficherBlocFormat(Integer cible);
+  // A count of choice `choix` (0 selection, 1 extraction, 2 all): its
+  // button enabled, and another ticked when nothing is left to print.
+  void CompterRessource(Integer choix, Cardinal n);
+  // An e-mail box clicked: the other ticked when both would be off.
+  void CliquerCaseEmail(bool imprimable, bool coche);
   TRenduImage& Rendu(Integer cible);
   void Traduire();
   void RemplirPolices();

@@ -9,6 +9,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/VueImprimante.h"
 
 // The panel's tables, whose lines name its private controls.
 template <>
@@ -26,35 +27,35 @@ struct TLignesFiche<TQSSkinImprimante> {
   // files, each format's block following (LignesBlocFormat).
   static inline const TDescriptionControle kDonneesEtSorties[] = {
       {.Genre = kGroupe,
-       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeRessources_, "ressources")),
+       .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, groupeRessources_, "ressources")),
        .Parent = "client",
        .H = TQSSkinImprimante::HauteurRessources,
        .Texte = " Données à imprimer ",
        .Aligne = alTop},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbSelection)), .Parent = "ressources", .X = 10,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbSelection)), .Parent = "ressources", .X = 10,
        .L = 100, .H = 17, .Texte = "Sélection", .Option = 1},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbExtraction)), .Parent = "ressources", .X = 150,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbExtraction)), .Parent = "ressources", .X = 150,
        .L = 100, .H = 17, .Texte = "Extraction", .Option = 1},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbTout)), .Parent = "ressources", .X = 300,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbTout)), .Parent = "ressources", .X = 300,
        .L = 100, .H = 17, .Texte = "Tout", .Option = 1},
       {.Genre = kLibelle, .Nom = "LblDetailTitre", .Parent = "ressources", .X = 10, .Y = 20, .L = 40,
        .Texte = "Détail :", .Option = 3},
       {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, LblDetail)), .Parent = "ressources", .X = 50,
        .Y = 20, .L = 345, .Option = 3},
 
-      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeSortie_, "sortie")),
+      {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, groupeSortie_, "sortie")),
        .Parent = "client", .H = 125, .Option = 3, .Aligne = alTop},
       {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, bandeSortie_, "bandeSortie")),
        .Parent = "sortie", .H = 24, .Texte = "   Type de sortie : ", .Aligne = alTop},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbImprimante)), .Parent = "bandeSortie", .X = 90,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbImprimante)), .Parent = "bandeSortie", .X = 90,
        .Y = 2, .L = 75, .H = 17, .Texte = "Imprimante", .Option = 2},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbEmail)), .Parent = "bandeSortie", .X = 170,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbEmail)), .Parent = "bandeSortie", .X = 170,
        .Y = 2, .L = 55, .H = 17, .Texte = "Email", .Option = 2},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbPDF)), .Parent = "bandeSortie", .X = 230, .Y = 2,
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, RbPDF)), .Parent = "bandeSortie", .X = 230, .Y = 2,
        .L = 50, .H = 17, .Texte = "PDF", .Option = 2},
 
       // The printer: its name, copies, format, black and white, and settings.
-      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauImprimante_, "imprimante")),
+      {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, panneauImprimante_, "imprimante")),
        .Parent = "sortie", .H = 100, .Option = 3, .Aligne = alTop},
       {.Genre = kLibelle, .Nom = "LblNom", .Parent = "imprimante", .X = 10, .Y = 5, .Texte = "Nom : ", .Option = 1},
       {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, LblNomImprimante)), .Parent = "imprimante",
@@ -67,36 +68,36 @@ struct TLignesFiche<TQSSkinImprimante> {
        .Option = 1},
       {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, LblFormat)), .Parent = "imprimante", .X = 60,
        .Y = 41, .L = 50, .Option = 3},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkNoirEtBlanc)), .Parent = "imprimante", .X = 175,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkNoirEtBlanc)), .Parent = "imprimante", .X = 175,
        .Y = 21, .L = 180, .H = 17, .Texte = "Impression en noir et blanc"},
       {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, BtnConfiguration)), .Parent = "imprimante",
        .Y = 10, .L = 26, .H = 26, .Texte = "..."},
 
       // The e-mail: the printable attachment, the preview in the body.
-      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauEmail_, "email")), .Parent = "sortie",
+      {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, panneauEmail_, "email")), .Parent = "sortie",
        .H = 100, .Option = 3, .Aligne = alTop},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkVersionImprimable)), .Parent = "email", .X = 10,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkVersionImprimable)), .Parent = "email", .X = 10,
        .Y = 5, .L = 210, .H = 17, .Texte = "Version imprimable en pièces jointe :"},
       {.Genre = kPanneau, .Nom = SansNom("typesDocument"), .Parent = "email", .X = 210, .Y = 5, .L = 100, .H = 17,
        .Option = 3},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbMhtml_, "rbMhtml")),
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, rbMhtml_, "rbMhtml")),
        .Parent = "typesDocument", .L = 45, .H = 17, .Texte = "mhtml", .Option = 3},
-      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbPdfDoc_, "rbPdfDoc")),
+      {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, rbPdfDoc_, "rbPdfDoc")),
        .Parent = "typesDocument", .X = 50, .L = 40, .H = 17, .Texte = "pdf", .Option = 3},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkApercuEmail)), .Parent = "email", .X = 10,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkApercuEmail)), .Parent = "email", .X = 10,
        .Y = 25, .L = 250, .H = 17, .Texte = "Aperçu (*.png) dans le corps du mail"},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkAjuster)), .Parent = "email", .X = 30, .Y = 45,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkAjuster)), .Parent = "email", .X = 30, .Y = 45,
        .L = 240, .H = 17, .Texte = "Ajuster dans l'éditeur de mail du destinataire s'il le permet"},
   };
 
   // After the e-mail's format block: the PDF files (one per resource, the
   // folder opened).
   static inline const TDescriptionControle kSortiePDF[] = {
-      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauPDF_, "pdf")), .Parent = "sortie",
+      {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, panneauPDF_, "pdf")), .Parent = "sortie",
        .H = 100, .Option = 3, .Aligne = alTop},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkUnDocumentParRessource)), .Parent = "pdf",
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkUnDocumentParRessource)), .Parent = "pdf",
        .X = 10, .Y = 5, .L = 250, .H = 17, .Texte = "Un document *.pdf par ressource"},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, ChkOuvertureDossier)), .Parent = "pdf", .X = 10,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, ChkOuvertureDossier)), .Parent = "pdf", .X = 10,
        .Y = 25, .L = 250, .H = 17, .Texte = "ouvrir le dossier à 'issue de la génération"},
   };
 
@@ -104,7 +105,8 @@ struct TLignesFiche<TQSSkinImprimante> {
   // a parent until the panel has one), the page layout's font, orientation
   // and margins row, the header and footer, the columns' group, the buttons.
   static inline const TDescriptionControle kOngletsEtBoutons[] = {
-      {.Genre = kPanneau, .Parent = "client", .H = 10, .Option = 3, .Aligne = alTop},
+      {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, espace_, "espace")),
+       .Parent = "client", .H = 10, .Option = 3, .Aligne = alTop},
       {.Genre = kPages, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, Onglets)), .Parent = kSansParent},
       {.Genre = kOnglet, .Nom = SansNom("Page0"), .Parent = kSansParent, .Texte = "Mise en page"},
       {.Genre = kPanneau, .Nom = SansNom("PanneauPage0"), .Parent = kSansParent, .Option = 3},
@@ -140,7 +142,7 @@ struct TLignesFiche<TQSSkinImprimante> {
       {.Genre = kPanneau, .Nom = SansNom("porteurOrientation"), .Parent = "rangeeMiseEnPage", .L = 120, .Option = 3,
        .Aligne = alLeft},
       {.Genre = kGroupe,
-       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeOrientation_, "orientation")),
+       .Nom = SansNom(Q_LIE_MEMBRE_NOMME(TVueImprimante, TQSSkinImprimante, groupeOrientation_, "orientation")),
        .Parent = "porteurOrientation",
        .H = TQSSkinImprimante::HauteurRangeeMiseEnPage,
        .Texte = " Orientation ",
@@ -207,9 +209,9 @@ struct TLignesFiche<TQSSkinImprimante> {
       {.Genre = kPanneau, .Parent = "client", .H = 5, .Option = 3, .Aligne = alBottom},
       {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, barreBoutons_, "barreBoutons")),
        .Parent = "client", .H = 25, .Option = 3, .Aligne = alBottom},
-      {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, BtnApercu)), .Parent = "barreBoutons", .L = 75,
+      {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, BtnApercu)), .Parent = "barreBoutons", .L = 75,
        .H = 25, .Texte = "Aperçu"},
-      {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, BtnImprimer)), .Parent = "barreBoutons", .L = 75,
+      {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueImprimante, TQSSkinImprimante, BtnImprimer)), .Parent = "barreBoutons", .L = 75,
        .H = 25, .Texte = "Imprimer"},
       {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, BtnFermer)), .Parent = "barreBoutons", .L = 75,
        .H = 25, .Texte = "Fermer"},
