@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/ImpressionCommunZV.h"
+#include "print/modele/ReglesEnTeteEmail.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/GenresSimples.h"
@@ -29,17 +30,17 @@ const TDescriptionControle kEnTete[] = {
      .Aligne = alClient},
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, GBEnteteEmail)), .Parent = "PanelFond", .X = 4,
      .Y = 2, .L = LargeurCadre - 8, .H = 214, .Aligne = alClient},
-    {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelDestinataires)),
+    {.Genre = kPanneauSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnTeteEmail, TFrameImpEnTeteEmail, PanelDestinataires)),
      .Parent = "GBEnteteEmail", .L = LargeurCadre, .H = 28},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, LabelChoixDestinataire)),
      .Parent = "PanelDestinataires", .X = 8, .Y = 6, .L = 200, .H = 15, .Option = 1},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, ComboBoxDestinataire)),
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnTeteEmail, TFrameImpEnTeteEmail, ComboBoxDestinataire)),
      .Parent = "PanelDestinataires", .X = 210, .Y = 3, .L = 150, .H = 20},
     {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelObjet)), .Parent = "GBEnteteEmail",
      .L = LargeurCadre, .H = 52},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, LabelEMailObjet)), .Parent = "PanelObjet",
      .X = 8, .Y = 4, .L = 60, .H = 15, .Option = 1},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, ButtonInserer)), .Parent = "PanelObjet", .X = 8,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnTeteEmail, TFrameImpEnTeteEmail, ButtonInserer)), .Parent = "PanelObjet", .X = 8,
      .Y = 24, .L = 70, .H = 22, .Option = 1},
     {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, MemoEMailObjet)), .Parent = "PanelObjet",
      .X = 84, .Y = 2, .L = LargeurCadre - 130, .H = 46},
@@ -49,18 +50,11 @@ const TDescriptionControle kEnTete[] = {
      .Parent = "PanelContenu", .L = LargeurCadre - 16, .H = 100},
 };
 
-Integer NombreBits(Byte b) {
-  Integer n = 0;
-  for (; b; b &= Byte(b - 1)) ++n;
-  return n;
-}
-
 }  // namespace
 
 TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, LargeurCadre, 220);
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kEnTete);
+  controles_.Construire(kEnTete);
   PanelDestinataires->SetAlign(alTop);
   PanelObjet->SetAlign(alTop);
   PanelContenu->SetAlign(alClient);
@@ -114,28 +108,23 @@ void TFrameImpEnTeteEmail::Initialiser(TOptionsEmail* options) {
     for (Integer g = 0; g < 3; ++g)
       if (options_ && options_->EstPropose(g)) ComboBoxDestinataire->Items()->Add(libellesGenres_[std::size_t(g)]);
     ComboBoxDestinataire->SetItemIndex(Onglet);
-    ComboBoxDestinataire->SetVisible(true);
-    PanelDestinataires->SetVisible(true);
   } else {
-    ComboBoxDestinataire->SetVisible(false);
-    PanelDestinataires->SetVisible(false);
     PanelDestinataires->SetHeight(0);
   }
+  TVueEnTeteEmail vue;
+  ReglerVueDestinataires(options_, vue);
+  controles_.Appliquer(vue);
   remplissage_ = false;
   Actualiser();
   Disposer();
 }
 
 Integer TFrameImpEnTeteEmail::GenreTextesCourant() const {
-  if (options_ && options_->NombreDestinatairesProposes() == 1) {
-    for (Integer g = 2; g >= 0; --g)
-      if (options_->EstPropose(g)) return g;
-  }
-  if (!options_ || options_->NombreDestinatairesProposes() == 0) return DestinataireProfesseur;
   const std::string texte = ComboBoxDestinataire->GetText();
-  for (Integer g = 0; g < 3; ++g)
-    if (texte == libellesGenres_[std::size_t(g)]) return g;
-  return DestinataireProfesseur;
+  Integer choisi = -1;
+  for (Integer g = 0; g < 3 && choisi < 0; ++g)
+    if (texte == libellesGenres_[std::size_t(g)]) choisi = g;
+  return GenreTextesEmail(options_, choisi);
 }
 
 void TFrameImpEnTeteEmail::Actualiser() {
@@ -146,19 +135,11 @@ void TFrameImpEnTeteEmail::Actualiser() {
   MemoEMailContenu->SetTexte(textes.Contenu);
   remplissage_ = false;
   const Byte balises = Balises(genre);
-  ButtonInserer->SetVisible(balises != 0);
-  if (NombreBits(balises) == 1) {
-    std::string texte = "Insérer le nom de l'enseignant";
-    if (balises & (1u << 2))
-      texte = "Insérer le nom du diplôme/TD/option";
-    else if (balises & (1u << 0))
-      texte = "Insérer le nom de l'étudiant";
-    ButtonInserer->SetCaption(texte);
+  AppliquerBoutonInserer();
+  if (NombreBalises(balises) == 1)
     ButtonInserer->SetWidth(200);
-  } else if (balises != 0) {
+  else if (balises != 0)
     ButtonInserer->SetWidth(70);
-    ButtonInserer->SetCaption("Insérer");
-  }
   ButtonInserer->SetLeft(LabelEMailObjet->Left());
 }
 
@@ -177,7 +158,14 @@ void TFrameImpEnTeteEmail::MemoChange(bool objet) {
 }
 
 void TFrameImpEnTeteEmail::ActualiserActivationButtonInserer() {
-  ButtonInserer->SetEnabled(MemoEMailObjet->MemoFocalise() || MemoEMailContenu->MemoFocalise());
+  focus_ = MemoEMailObjet->MemoFocalise() || MemoEMailContenu->MemoFocalise();
+  AppliquerBoutonInserer();
+}
+
+void TFrameImpEnTeteEmail::AppliquerBoutonInserer() {
+  TVueEnTeteEmail vue;
+  ReglerBoutonInserer(Balises(GenreTextesCourant()), focus_, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFrameImpEnTeteEmail::RemplirMenuInserer() {
@@ -206,7 +194,7 @@ void TFrameImpEnTeteEmail::InsererBalise(Integer genreBalise) {
 void TFrameImpEnTeteEmail::ButtonInsererMouseUp(TMouseButton bouton) {
   if (bouton != mbLeft) return;
   const Byte balises = Balises(GenreTextesCourant());
-  if (NombreBits(balises) <= 1) {
+  if (NombreBalises(balises) <= 1) {
     for (Integer g = 0; g < NombreGenresBalise; ++g)
       if (balises & (1u << g)) InsererBalise(g);
     return;

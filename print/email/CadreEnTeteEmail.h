@@ -2,7 +2,8 @@
 // put on their e-mail page: it edits the subject and the message text of
 // each recipient kind of the print's e-mail options (mail/print/OptionsEmail.h)
 // and inserts the name tags ("<<" + label + ">>") that each mail replaces
-// by its resource's name.
+// by its resource's name. What it shows and enables are the rules of
+// print/modele/ReglesEnTeteEmail.h.
 //
 //   auto* cadre = new TFrameImpEnTeteEmail(page);
 //   cadre->DefinirBalises(DestinataireProfesseur, 1u << 1);  // teacher name
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "mail/print/OptionsEmail.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -78,9 +80,14 @@ class TFrameImpEnTeteEmail : public TQSSkinFrame {
 
  private:
   void MemoChange(bool objet);
+  // The insert button from the current kind's tags and the texts' focus.
+  void AppliquerBoutonInserer();
 
   TOptionsEmail* options_ = nullptr;
   std::array<Byte, 3> balises_{};
   std::array<std::string, 3> libellesGenres_;
   bool remplissage_ = false;
+  // One of the two texts had the focus when last told.
+  bool focus_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
