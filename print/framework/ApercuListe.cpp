@@ -14,6 +14,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
+#include "print/modele/ReglesApercuListe.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/GenresSimples.h"
@@ -58,25 +59,25 @@ struct TLignesFiche<TQRStandardPreview> {
       {.Genre = kBoutonSimple, .Nom = SansNom("Zoom100"), .Parent = "Barre", .X = 44, .Y = 3, .L = 40, .Texte = "100"},
       {.Genre = kBoutonSimple, .Nom = SansNom("ZoomLargeur"), .Parent = "Barre", .X = 86, .Y = 3, .L = 40,
        .Texte = "< >"},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ZoomMoinsBouton)), .Parent = "Barre",
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, ZoomMoinsBouton)), .Parent = "Barre",
        .X = 128, .Y = 3, .L = 24, .Texte = "-"},
       {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, EditZoom)), .Parent = "Barre", .X = 154, .Y = 4,
        .L = 60, .H = 22},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ZoomPlusBouton)), .Parent = "Barre",
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, ZoomPlusBouton)), .Parent = "Barre",
        .X = 216, .Y = 3, .L = 24, .Texte = "+"},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, FirstPage)), .Parent = "Barre", .X = 242,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, FirstPage)), .Parent = "Barre", .X = 242,
        .Y = 3, .L = 30, .Texte = "|<"},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, PreviousPage)), .Parent = "Barre", .X = 274,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, PreviousPage)), .Parent = "Barre", .X = 274,
        .Y = 3, .L = 30, .Texte = "<"},
       {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, EditPage)), .Parent = "Barre", .X = 306, .Y = 4,
        .L = 80, .H = 22},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, NextPage)), .Parent = "Barre", .X = 388,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, NextPage)), .Parent = "Barre", .X = 388,
        .Y = 3, .L = 30, .Texte = ">"},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, LastPage)), .Parent = "Barre", .X = 420,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, LastPage)), .Parent = "Barre", .X = 420,
        .Y = 3, .L = 30, .Texte = ">|"},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
        .L = 80, .Texte = "Imprimer", .Si = kImpression},
-      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuListe, TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
        .L = 105, .Texte = "Imprimer/Mailer", .Si = kEmail},
       {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ExitButton)), .Parent = "Bas", .X = 84,
        .Y = 3, .L = 80, .Texte = "Fermer", .Si = kImpression},
@@ -175,8 +176,7 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   portrait_ = !etat_ || etat_->Page.Orientation != 1;
   SetCaption("Aper\xE7u avant impression");
   const bool email = etat_ && etat_->ApercuEmail;
-  TControlesNommes controles(this);
-  controles.Construire(TLignesFiche<TQRStandardPreview>::kControles, email ? kEmail : kImpression);
+  controles_.Construire(TLignesFiche<TQRStandardPreview>::kControles, email ? kEmail : kImpression);
   // A button's hint and action; nullptr (a line left out) stays so.
   auto bouton = [](TButton* b, const char* bulle, std::function<void()> action) {
     if (!b) return;
@@ -184,7 +184,7 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
     b->SetShowHint(true);
     b->OnClick = [action = std::move(action)](TObject*) { action(); };
   };
-  auto nomme = [&controles](const char* nom) { return static_cast<TButton*>(controles.Controle(nom)); };
+  auto nomme = [this](const char* nom) { return static_cast<TButton*>(controles_.Controle(nom)); };
   bouton(nomme("ZoomAjuste"), "Zoom ajust\xE9", [this] { DefinirZoom(std::max(20, Zoom())); });
   bouton(nomme("Zoom100"), "Zoom 100%", [this] { DefinirZoom(100); });
   bouton(nomme("ZoomLargeur"), "Zoom sur la largeur", [this] { ZoomerLargeur(); });
@@ -325,12 +325,12 @@ void TQRStandardPreview::PageAjoutee() {
 void TQRStandardPreview::PreparerPages() {
   if (!etat_ || preparation_) return;
   preparation_ = true;
-  Print->SetEnabled(false);
+  AppliquerImpression();
   struct TFin {
     TQRStandardPreview* apercu;
     ~TFin() {
       apercu->preparation_ = false;
-      apercu->Print->SetEnabled(true);
+      apercu->AppliquerImpression();
     }
   } fin{this};
   Progression(0);
@@ -346,15 +346,15 @@ void TQRStandardPreview::PreparerPages() {
 }
 
 void TQRStandardPreview::ActualiserBoutons() {
-  ZoomMoinsBouton->SetEnabled(zoom_ > 20);
-  ZoomPlusBouton->SetEnabled(zoom_ < 240);
-  FirstPage->SetEnabled(page_ > 1);
-  PreviousPage->SetEnabled(page_ > 1);
-  const Integer pages = NombrePages();
-  if (pages > 0) {
-    NextPage->SetEnabled(page_ < pages);
-    LastPage->SetEnabled(page_ < pages);
-  }
+  TVueApercuListe vue;
+  ReglerVueApercuListe(zoom_, page_, NombrePages(), vue);
+  controles_.Appliquer(vue);
+}
+
+void TQRStandardPreview::AppliquerImpression() {
+  TVueApercuListe vue;
+  ReglerImpressionApercu(preparation_, vue);
+  controles_.Appliquer(vue);
 }
 
 void TQRStandardPreview::MessageInvalide(TEdit* edit) {

@@ -13,6 +13,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/qt/Forms.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TEtatListe;
 class TPaintBox;
@@ -20,8 +21,6 @@ class TEdit;
 class TLabel;
 class TButton;
 class TScrollBox;
-template <class TFiche>
-struct TLignesFiche;
 
 // The size and place of a preview without a saved placement, over the main
 // form (the desktop when there is none), never left of or above the
@@ -103,7 +102,10 @@ class TQRStandardPreview : public TForm {
 
  private:
   friend struct TLignesFiche<TQRStandardPreview>;
+  // The zoom and page buttons, and the print button, from the window's
+  // view (print/modele/ReglesApercuListe.h).
   void ActualiserBoutons();
+  void AppliquerImpression();
   void AfficherZoom();
   // The page view as large as the page at the zoom, the strip as tall as
   // its rows; the current row brought into view.
@@ -112,6 +114,7 @@ class TQRStandardPreview : public TForm {
   void Peindre(TObject*);
   void PeindreVignettes(TObject*);
   void MessageInvalide(TEdit* edit);
+  TControlesNommes controles_{this};
   TEtatListe* etat_;
   TPaintBox* vue_ = nullptr;
   TPaintBox* vignettes_ = nullptr;
