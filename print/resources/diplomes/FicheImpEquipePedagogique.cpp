@@ -163,9 +163,9 @@ namespace {
 const TDescriptionControle kControlesEquipePedagogique[] = {
     {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, GroupBoxOption)),
      .Parent = kSansParent, .H = 48},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParRessource)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueEquipePedagogique, TFicheImpEquipePedagogique, UneListeParRessource)),
      .Parent = "GroupBoxOption"},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParPage)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueEquipePedagogique, TFicheImpEquipePedagogique, UneListeParPage)),
      .Parent = "GroupBoxOption"},
 };
 
@@ -179,11 +179,10 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
   Options.UneListeParRessource = Options.UneListeParPage = !salles_;
   if (RelationsChoisies(3).empty()) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  TControlesNommes controles{this};
-  controles.Construire(kControlesEquipePedagogique);
+  controles_.Construire(kControlesEquipePedagogique);
   UneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = UneListeParRessource->Checked();
-    UneListeParPage->SetEnabled(Options.UneListeParRessource);
+    Cocher();
   };
   UneListeParPage->OnClick = [this](TObject*) { Options.UneListeParPage = UneListeParPage->Checked(); };
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOption, alTop);
@@ -219,9 +218,13 @@ void TFicheImpEquipePedagogique::ApresMontrer() {
   if (AvecParties()) libelle += ", " + TraduireCle("EcrAffEquipePedagogiqueTDetOption");
   UneListeParRessource->SetCaption(libelle);
   UneListeParPage->SetCaption(TraduireCle("SupImpressionUneListeParPage"));
-  UneListeParRessource->SetCheckedSansNotification(Options.UneListeParRessource);
-  UneListeParPage->SetCheckedSansNotification(Options.UneListeParPage);
-  UneListeParPage->SetEnabled(Options.UneListeParRessource);
+  Cocher();
+}
+
+void TFicheImpEquipePedagogique::Cocher() {
+  TVueEquipePedagogique vue;
+  ReglerVueEquipePedagogique(Options.UneListeParRessource, Options.UneListeParPage, vue);
+  controles_.Appliquer(vue);
 }
 
 // The selected relations in the order of the list's extraction index; the

@@ -14,7 +14,9 @@
 
 #include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "print/lists/FicheImpressionListe.h"
+#include "print/modele/ReglesListesParRessource.h"
 #include "print/modele/TableLignes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
@@ -104,7 +106,10 @@ class TFicheImpEquipePedagogique : public TFicheImpressionListeLignes<TLigneEqui
   std::vector<Cardinal> RelationsChoisies(Byte choix) const;
   Cardinal Construire(const std::vector<Cardinal>& relations);
   void EcrireEntete(TQRVCLBande& b, Integer ligne, TCanvas* c, const TRect& r);
+  // The boxes from the options (print/modele/ReglesListesParRessource.h).
+  void Cocher();
 
+  TControlesNommes controles_{this};
   bool salles_ = false;
   bool anneeComplete_ = true;
 };

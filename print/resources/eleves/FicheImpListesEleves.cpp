@@ -55,17 +55,17 @@ namespace {
 const TDescriptionControle kControlesListesEleves[] = {
     {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxDisposition)),
      .Parent = kSansParent, .H = 68},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParPage)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueListesEleves, TFicheImpListesEleves, CheckBoxUneListeParPage)),
      .Parent = "GroupBoxDisposition"},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParRessource)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueListesEleves, TFicheImpListesEleves, CheckBoxUneListeParRessource)),
      .Parent = "GroupBoxDisposition"},
     {.Genre = kGroupeOptions, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxColonneOptionnelle)),
      .Parent = kSansParent, .H = 88},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColEmail)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueListesEleves, TFicheImpListesEleves, CheckBoxColEmail)),
      .Parent = "GroupBoxColonneOptionnelle"},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColOption)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueListesEleves, TFicheImpListesEleves, CheckBoxColOption)),
      .Parent = "GroupBoxColonneOptionnelle"},
-    {.Genre = kCaseOption, .Nom = SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColTD)),
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueListesEleves, TFicheImpListesEleves, CheckBoxColTD)),
      .Parent = "GroupBoxColonneOptionnelle"},
 };
 
@@ -76,11 +76,10 @@ TFicheImpListesEleves::TFicheImpListesEleves(TComponent* owner, Byte genre)
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(genre_, 1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  TControlesNommes controles{this};
-  controles.Construire(kControlesListesEleves);
+  controles_.Construire(kControlesListesEleves);
   CheckBoxUneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = CheckBoxUneListeParRessource->Checked();
-    CheckBoxUneListeParPage->SetEnabled(Options.UneListeParRessource);
+    Cocher();
   };
   CheckBoxUneListeParPage->OnClick = [this](TObject*) { Options.UneListeParPage = CheckBoxUneListeParPage->Checked(); };
   CheckBoxColTD->OnClick = [this](TObject*) { Options.ColTD = CheckBoxColTD->Checked(); };
@@ -115,12 +114,9 @@ void TFicheImpListesEleves::EcrireOptions() {
 }
 
 void TFicheImpListesEleves::Cocher() {
-  CheckBoxUneListeParRessource->SetCheckedSansNotification(Options.UneListeParRessource);
-  CheckBoxUneListeParPage->SetCheckedSansNotification(Options.UneListeParPage);
-  CheckBoxUneListeParPage->SetEnabled(Options.UneListeParRessource);
-  CheckBoxColTD->SetCheckedSansNotification(Options.ColTD);
-  CheckBoxColOption->SetCheckedSansNotification(Options.ColOption);
-  CheckBoxColEmail->SetCheckedSansNotification(Options.ColEmail);
+  TVueListesEleves vue;
+  ReglerVueListesEleves(Options, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheImpListesEleves::ApresMontrer() {

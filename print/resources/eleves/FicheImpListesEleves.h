@@ -14,13 +14,11 @@
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/modele/ListesElevesImpression.h"
+#include "print/modele/ReglesListesParRessource.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
-
-struct TOptionsListesEleves {
-  bool UneListeParRessource = true, UneListeParPage = true, ColTD = true, ColOption = true, ColEmail = false;
-};
 
 // A printed column of the lists: its width units and its heading (a key of
 // the students list's catalogue, or a text key).
@@ -73,7 +71,9 @@ class TFicheImpListesEleves : public TFicheImpressionListeLignes<TLigneListeElev
 
  private:
   std::vector<Cardinal> RessourcesDuChoix(Byte choix) const;
+  // The boxes from the options (print/modele/ReglesListesParRessource.h).
   void Cocher();
+  TControlesNommes controles_{this};
   Byte genre_;
 };
 
