@@ -166,11 +166,11 @@ const TDescriptionControle kControlesCoursListe[] = {
      .Option = 3, .Aligne = alTop},
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, GroupBoxDetaillerCours)),
      .Parent = "PanelGroupBox", .H = 72},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxRedondance)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, CheckBoxRedondance)),
      .Parent = "GroupBoxDetaillerCours", .Y = 20, .L = 480, .H = 20},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxCoursParSeance)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, CheckBoxCoursParSeance)),
      .Parent = "GroupBoxDetaillerCours", .X = 250, .L = 230, .H = 20},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxCoursParPeriode)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, CheckBoxCoursParPeriode)),
      .Parent = "GroupBoxDetaillerCours", .L = 240, .H = 20},
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, GroupBoxContenuCours)), .Parent = "PanelGroupBox",
      .H = 84},
@@ -184,19 +184,19 @@ const TDescriptionControle kControlesCoursListe[] = {
      .Parent = "GroupBoxContenuCours", .X = 206, .L = 112, .H = 28},
     // The capacity sign's line under the states: its box, then what the
     // sign means.
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, PanelSigneCapacite)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, PanelSigneCapacite)),
      .Parent = "GroupBoxContenuCours", .Y = 31, .L = 480, .H = 20, .Option = 3},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxImprimerSigneCapacite)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, CheckBoxImprimerSigneCapacite)),
      .Parent = "PanelSigneCapacite", .L = 170, .H = 20},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelSalle)), .Parent = "PanelSigneCapacite",
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, LabelSalle)), .Parent = "PanelSigneCapacite",
      .X = 180, .Y = 3},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelOuvreGuillemet)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, LabelOuvreGuillemet)),
      .Parent = "PanelSigneCapacite", .X = 208, .Y = 3, .L = 8, .Texte = "\""},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelSigneCapacite)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, LabelSigneCapacite)),
      .Parent = "PanelSigneCapacite", .X = 216, .Y = 3, .L = 10, .Texte = "<"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelFermerGuillemet)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, LabelFermerGuillemet)),
      .Parent = "PanelSigneCapacite", .X = 226, .Y = 3, .L = 8, .Texte = "\""},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelCapaciteInsuffisante)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursListe, TFicheImpCoursListe, LabelCapaciteInsuffisante)),
      .Parent = "PanelSigneCapacite", .X = 238, .Y = 3, .L = 240},
 };
 
@@ -214,20 +214,15 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   LabelSigneCapacite->Font()->SetStyle({fsBold});
   LabelSigneCapacite->Font()->SetColor(clRed);
   // The two details exclude each other.
-  CheckBoxCoursParPeriode->OnClick = [this](TObject*) {
-    Options.ParPeriode = CheckBoxCoursParPeriode->Checked();
-    if (Options.ParPeriode && Options.ParSeance) {
-      Options.ParSeance = false;
-      CheckBoxCoursParSeance->SetCheckedSansNotification(false);
-    }
-  };
-  CheckBoxCoursParSeance->OnClick = [this](TObject*) {
-    Options.ParSeance = CheckBoxCoursParSeance->Checked();
-    if (Options.ParSeance && Options.ParPeriode) {
-      Options.ParPeriode = false;
-      CheckBoxCoursParPeriode->SetCheckedSansNotification(false);
-    }
-  };
+  for (bool parPeriode : {true, false}) {
+    TQSSkinCheckBox* k = parPeriode ? CheckBoxCoursParPeriode : CheckBoxCoursParSeance;
+    k->OnClick = [this, k, parPeriode](TObject*) {
+      CliquerDetailCours(Options, parPeriode, k->Checked());
+      TVueCoursListe vue;
+      ReglerDetailsCours(Options, vue);
+      controles_.Appliquer(vue);
+    };
+  }
   CheckBoxRedondance->OnClick = [this](TObject*) { Options.Redondance = CheckBoxRedondance->Checked(); };
   CheckBoxImprimerSigneCapacite->OnClick = [this](TObject*) {
     Options.SigneCapacite = CheckBoxImprimerSigneCapacite->Checked();
@@ -286,10 +281,9 @@ void TFicheImpCoursListe::ApresMontrer() {
   CheckBoxImprimerSigneCapacite->SetCaption(TraduireCle("EcrImpCoursListeImprimerSigne"));
   LabelSalle->SetCaption(TraduireCle("EcrImpCoursListeSalle"));
   LabelCapaciteInsuffisante->SetCaption(TraduireCle("EcrImpCoursListeCapaciteInsuffisante"));
-  CheckBoxCoursParPeriode->SetCheckedSansNotification(Options.ParPeriode);
-  CheckBoxCoursParSeance->SetCheckedSansNotification(Options.ParSeance);
-  CheckBoxRedondance->SetCheckedSansNotification(Options.Redondance);
-  CheckBoxImprimerSigneCapacite->SetCheckedSansNotification(Options.SigneCapacite);
+  TVueCoursListe vue;
+  ReglerVueCoursListe(Options, Imprimee("ColCoursSalle"), vue);
+  controles_.Appliquer(vue);
   // The options on the panel's "Contenu" page, above the column chooser,
   // whose group keeps the rest of the page: its buttons and its lists'
   // rows whole.
@@ -306,11 +300,9 @@ void TFicheImpCoursListe::ApresMontrer() {
 }
 
 void TFicheImpCoursListe::ActiverSigneCapacite() {
-  const bool salles = Imprimee("ColCoursSalle");
-  for (TControl* c : std::initializer_list<TControl*>{PanelSigneCapacite, LabelSalle, LabelOuvreGuillemet,
-                                                      LabelSigneCapacite, LabelFermerGuillemet,
-                                                      LabelCapaciteInsuffisante, CheckBoxImprimerSigneCapacite})
-    c->SetEnabled(salles);
+  TVueCoursListe vue;
+  ReglerSigneCapacite(Options, Imprimee("ColCoursSalle"), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheImpCoursListe::ChoisirEtats() {

@@ -16,18 +16,13 @@
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
 #include "print/modele/LignesCoursListe.h"
+#include "print/modele/ReglesCoursListe.h"
 
 class TLabel;
 class TPanel;
 class TQSFlatBoutonImage;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
-
-// The screen's saved options.
-struct TOptionsImpCoursListe {
-  bool SigneCapacite = true, ParSeance = false, ParPeriode = false, Redondance = false;
-  Byte Etats = 0x26;  // bit n: state n; placed, locked and always placed
-};
 
 class TProprietes;
 // The options saved in a print key's settings (the defaults without them);
