@@ -117,6 +117,24 @@ TEST_F(Panneau, PdfTargetHidesThePreview) {
   EXPECT_EQ(etat.ModeSortie, 3);
 }
 
+// The list alone (report mode 1) hides the targets, the data choices and
+// the print and preview buttons; another mode shows them again.
+TEST_F(Panneau, TheListAloneModeHidesTheTargetsAndButtons) {
+  p->Charger();
+  TControl* sortie = p->RbImprimante->Parent()->Parent();
+  p->DefinirModeRapport(1);
+  EXPECT_EQ(etat.ModeRapport, 1);
+  EXPECT_FALSE(sortie->Visible());
+  EXPECT_FALSE(p->RbSelection->Parent()->Visible());
+  EXPECT_FALSE(p->BtnImprimer->Visible());
+  EXPECT_FALSE(p->BtnApercu->Visible());
+  EXPECT_EQ(p->BtnFermer->Left(), p->BtnImprimer->Left());
+  p->DefinirModeRapport(0);
+  EXPECT_TRUE(sortie->Visible());
+  EXPECT_TRUE(p->BtnImprimer->Visible());
+  EXPECT_TRUE(p->BtnApercu->Visible());
+}
+
 TEST_F(Panneau, FontSizes) {
   const struct {
     Integer min, max;
