@@ -1337,6 +1337,18 @@ class Parcours:
         self.attendre(lambda: self._editeur() is None, delai, "Escape does not end the creation line's walk")
         return offert
 
+    def fichiers_base(self):
+        """The base folder's files and their bytes, by name: what a journey
+        that edits nothing compares before and after."""
+        dossier = os.path.dirname(self.base)
+        resultat = {}
+        for nom in sorted(os.listdir(dossier)):
+            chemin = os.path.join(dossier, nom)
+            if os.path.isfile(chemin):
+                with open(chemin, "rb") as f:
+                    resultat[nom] = f.read()
+        return resultat
+
     def lire_base(self, base=None):
         """The saved base read back through the data layer (JSON); not
         while the program has it open."""

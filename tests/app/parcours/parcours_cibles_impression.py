@@ -21,17 +21,6 @@ EMPLOI = "TFicheImpressionEmploi"
 MARQUE = "(modifiée)"
 
 
-def fichiers_base(p):
-    dossier = os.path.dirname(p.base)
-    resultat = {}
-    for nom in sorted(os.listdir(dossier)):
-        chemin = os.path.join(dossier, nom)
-        if os.path.isfile(chemin):
-            with open(chemin, "rb") as f:
-                resultat[nom] = f.read()
-    return resultat
-
-
 def non_modifiee(p, apres):
     titre = p.fenetre_principale().titre
     if MARQUE in titre:
@@ -57,7 +46,7 @@ def fermer(p, fiche):
 def parcours_cibles_impression():
     with parcours.Parcours("cibles_impression") as p:
         p.demarrer()
-        avant = fichiers_base(p)
+        avant = p.fichiers_base()
         p.ouvrir_onglet("PROFESSEURS")
 
         p.etape = "list print"
@@ -103,7 +92,7 @@ def parcours_cibles_impression():
             raise parcours.EchecParcours("quitting after prints only asks to save: %s" % p.questions)
         if not any(parcours.QUESTION_QUITTER in q for q in p.questions):
             raise parcours.EchecParcours("quitting did not ask whether to quit: %s" % p.questions)
-        apres = fichiers_base(p)
+        apres = p.fichiers_base()
         changes = sorted(n for n in set(avant) | set(apres) if avant.get(n) != apres.get(n))
         if changes:
             raise parcours.EchecParcours("the base's files changed with nothing edited: %s" % changes)

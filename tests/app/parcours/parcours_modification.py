@@ -7,25 +7,11 @@ takes off. A second course locked: Ctrl+Q asks whether to save the
 changes; answered Non, the program ends, the base's files as saved (the
 first course locked, the second not)."""
 
-import hashlib
-import os
 import re
 
 import parcours
 
 MARQUE = "(modifiée)"
-
-
-def empreintes(p):
-    """Each file of the base's folder with its digest."""
-    dossier = os.path.dirname(p.base)
-    resultat = {}
-    for nom in sorted(os.listdir(dossier)):
-        chemin = os.path.join(dossier, nom)
-        if os.path.isfile(chemin):
-            with open(chemin, "rb") as f:
-                resultat[nom] = hashlib.sha256(f.read()).hexdigest()
-    return resultat
 
 
 def titre(p):
@@ -35,7 +21,7 @@ def titre(p):
 def parcours_modification():
     with parcours.Parcours("modification") as p:
         p.demarrer()
-        avant = empreintes(p)
+        avant = p.fichiers_base()
         p.etape = "opened"
         if MARQUE in titre(p):
             raise parcours.EchecParcours("the base just opened is marked modified: %r" % titre(p))
@@ -54,14 +40,14 @@ def parcours_modification():
         premier = verrouiller(p, 0)
         p.enregistrer(clavier=True)
         p.attendre(lambda: MARQUE not in titre(p), 30, "the modified mark stays after the save")
-        enregistree = empreintes(p)
+        enregistree = p.fichiers_base()
         p.capture("enregistree")
 
         second = verrouiller(p, 1)
         p.quitter(clavier=True, reponse="Non")
         if not any(parcours.QUESTION_ENREGISTRER in q for q in p.questions):
             raise parcours.EchecParcours("Ctrl+Q after a change did not ask to save it: %s" % p.questions)
-        if empreintes(p) != enregistree:
+        if p.fichiers_base() != enregistree:
             raise parcours.EchecParcours("the base's files changed although the save was refused")
         if enregistree == avant:
             raise parcours.EchecParcours("the save wrote nothing")
