@@ -4,7 +4,9 @@ Fichier > Imprimer... opens the course
 list print. Its "Contenu" page shows whole (every control inside its box,
 the column chooser under the options): the room, the last of the printed
 columns, clicked (the list scrolled to it) and moved to the available
-ones with "<<", then clicked there and moved back with ">>". "Tout", the
+ones with "<<" (the small rooms' sign disabled), then clicked there and
+moved back with ">>" (the sign enabled again); the detail by session
+ticked unticks the detail by period, and is unticked again. "Tout", the
 PDF output and "Générer" write the file typed in the file dialog; the
 window opened again, the chooser's "Tout" prints every column and its
 "Aucun" only the mandatory ones. Read back with pdftotext (words and their
@@ -172,12 +174,39 @@ def page_contenu(p):
                "the 'Contenu' page shows no column chooser")
     p.eloigner_souris()
     p.capture("contenu", reverifier=True)
+    signe = lambda: case(p, "Signaler les salles trop petites")
+    if not signe().actif:
+        raise parcours.EchecParcours("the small rooms' sign is disabled with the room printed")
     deplacer_colonne(p, "Salle", False)
+    p.attendre(lambda: not signe().actif, 20, "the small rooms' sign stays enabled without the room")
     p.capture("sans-salle")
     deplacer_colonne(p, "Salle", True)
+    p.attendre(lambda: signe().actif, 20, "the small rooms' sign stays disabled with the room back")
     p.eloigner_souris()
     p.capture("avec-salle", reverifier=True)
     p.noter("the room out of the printed columns and back: %s" % sorted(colonnes_imprimees(p)))
+    details(p)
+
+
+def case(p, texte):
+    return p.fenetre(classe=FICHE).un(texte=texte, classe="TQSSkinCheckBox")
+
+
+def details(p):
+    """The two details exclude each other: by session ticked unticks by
+    period; unticked again, neither is (the print then has no detail rows)."""
+    periode = lambda: case(p, "Une ligne par période du cours")
+    seance = lambda: case(p, "Une ligne par séance du cours")
+    if periode().coche or seance().coche:
+        raise parcours.EchecParcours("a detail is ticked at first")
+    p.cliquer(periode())
+    p.attendre(lambda: periode().coche, 20, "the detail by period does not tick")
+    p.cliquer(seance())
+    p.attendre(lambda: seance().coche and not periode().coche, 20,
+               "the detail by session does not untick the detail by period")
+    p.capture("details")
+    p.cliquer(seance())
+    p.attendre(lambda: not seance().coche and not periode().coche, 20, "the detail by session does not untick")
 
 
 def tout_et_aucun(p):
