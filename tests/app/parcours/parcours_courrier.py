@@ -7,11 +7,13 @@ and the server's replies; with STARTTLS the test fails and says that the
 server does not offer it, without quoting its successful answer to EHLO
 as if it were the fault; the settings validated
 without security. Then on the teachers' weekly planning, the first
-teacher selected, Ctrl+I: the E-mail target, "Imprimer / envoyer", the
-mail window's "Valider": the program reports the mail sent. The sink
-holds one mail to that teacher's address with a PDF attachment of his
-planning, which names him and no other teacher (read outside the
-screen)."""
+teacher selected, Ctrl+I: the E-mail target; on "Paramètres e-mail" the
+header offers the teachers' texts and no tag button (this print has no
+tag), and the subject is typed anew; "Imprimer / envoyer", the mail
+window's "Valider": the program reports the mail sent. The sink holds one
+mail to that teacher's address, its subject the typed text, with a PDF
+attachment of his planning, which names him and no other teacher (read
+outside the screen)."""
 
 import email
 import email.policy
@@ -144,6 +146,31 @@ def attendue(professeur):
     return "%s.%s@exemple.org" % (simple(professeur["prenom"]), simple(professeur["nom"]))
 
 
+def en_tete(p):
+    """The e-mail header on the "Paramètres e-mail" page: the recipient
+    kinds' choice on the teachers, no tag button (this print offers no
+    tag), the subject typed anew; answers the typed text."""
+    p.etape = "e-mail header"
+    p.cliquer_page(FICHE, "Paramètres e-mail")
+    p.attendre(lambda: p.fenetre(classe=FICHE).trouver(classe="TFrameImpEnTeteEmail"), 20,
+               "the 'Paramètres e-mail' page shows no e-mail header")
+    cadre = p.fenetre(classe=FICHE).un(classe="TFrameImpEnTeteEmail")
+    choix = cadre.un(classe="TQSbsSkinComboBox")
+    if choix.texte != "Enseignants":
+        raise parcours.EchecParcours("the header's recipient kind reads %r" % choix.texte)
+    if cadre.trouver(texte=re.compile(r"^Insérer"), classe="TQSbsSkinButton"):
+        raise parcours.EchecParcours("the header shows a tag button where the print offers no tag")
+    objet = sorted(cadre.trouver(classe="TMemoArrondi"), key=lambda m: m.rect.y)[0]
+    p.cliquer(objet)
+    p.touche("ctrl+a")
+    texte = "Planning de la semaine"
+    p.taper(texte)
+    p.attendre(lambda: sorted(p.fenetre(classe=FICHE).un(classe="TFrameImpEnTeteEmail").trouver(
+        classe="TMemoArrondi"), key=lambda m: m.rect.y)[0].texte == texte, 20, "the subject does not take the text")
+    p.capture("en-tete-email")
+    return texte
+
+
 def parcours_courrier():
     with parcours.Parcours("courrier") as p:
         puits = Puits(os.path.join(p.dossier, "puits"))
@@ -213,6 +240,7 @@ def parcours_courrier():
             p.attendre(lambda: p.fenetre(classe=FICHE).un(texte="E-mail", classe="TQSSkinRadioButton").coche, 20,
                        "the E-mail target is not ticked")
             p.capture("impression-email")
+            objet_saisi = en_tete(p)
             p.cliquer(p.fenetre(classe=FICHE).un(nom="ButtonImprimer"))
 
             p.etape = "mail window"
@@ -272,6 +300,9 @@ def parcours_courrier():
                                     and re.search(r"(?<!\w)%s(?!\w)" % re.escape(r["nom"]), texte))
                     if not re.search(r"(?<!\w)%s(?!\w)" % re.escape(nom_prof), texte) or autres:
                         raise parcours.EchecParcours("the attached planning names %s besides %r" % (autres, nom_prof))
+            if str(m["Subject"]) != objet_saisi:
+                raise parcours.EchecParcours("the mail's subject %r is not the typed %r"
+                                             % (str(m["Subject"]), objet_saisi))
             p.noter("one mail to %s, subject %r, attachments %s" % (adresse, m["Subject"],
                                                                      [pa.get_filename() for pa in pieces]))
         finally:
