@@ -95,3 +95,46 @@ TAspectLien AspectLien(Cardinal e, Cardinal x, bool autresClasses, bool gestionE
   }
   return a;
 }
+
+bool LiensMontres(const TDonneesAffichageLiens& d) { return d.Selection && (d.ElevesGeres || !d.Classe); }
+
+TVueAffichageLiens VueAffichageLiens(const TDonneesAffichageLiens& d) {
+  const bool montre = LiensMontres(d);
+  const bool propres = montre && !d.Classe, autres = montre && d.ElevesGeres;
+  TVueAffichageLiens v;
+  v.LabelMessageAucuneSelection.Visible = !montre;
+  v.PanelFenetreLiens.Visible = propres;
+  v.PanelCrayonClasse.Visible = propres;
+  v.PanelImage2.Visible = propres && d.ElevesGeres;
+  for (TEtatControle* c : {&v.TitreListeAutresClasses, &v.ListePartiesAutresClasses, &v.PanelCrayonAutre,
+                           &v.PanelImage3})
+    c->Visible = autres;
+  v.BtnCrayonClasse.Actif = d.Saisie;
+  v.BtnCrayonAutre.Actif = d.Saisie;
+  return v;
+}
+
+TVueSaisieLien VueSaisieLien(bool lignesSelectionnees) {
+  TVueSaisieLien v;
+  v.RBMettreTous.Coche = true;
+  v.RBMettreSelection.Actif = lignesSelectionnees;
+  v.RBEnleverSelection.Actif = lignesSelectionnees;
+  return v;
+}
+
+TVueParamLiens VueParamLiens(const TDonneesParamLiens& d) {
+  TVueParamLiens v;
+  const struct {
+    TEtatControle& Oui;
+    TEtatControle& Non;
+    bool Coche;
+  } choix[] = {{v.RBPrendreEnCompteEleves, v.RBNePasPrendreEnCompteEleves, d.ClasseSelonEleves},
+               {v.RBPrendreEnCompteEleves2, v.RBNePasPrendreEnCompteEleves2, d.AutresSelonEleves}};
+  for (const auto& [oui, non, coche] : choix) {
+    oui.Coche = coche;
+    non.Coche = !coche;
+    oui.Actif = d.Modifiable;
+    non.Actif = d.Modifiable;
+  }
+  return v;
+}

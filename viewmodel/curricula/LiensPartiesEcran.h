@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // The cell toggle (nothing in consultation mode): a hand-made link between
 // E and X is removed, a link with the students mark is left; otherwise the
@@ -38,3 +39,43 @@ struct TAspectLien {
 // The cell of the pair (E, X) in the parts of E's class (`autresClasses`
 // false) or in the elements of other classes sharing E's students.
 TAspectLien AspectLien(Cardinal e, Cardinal x, bool autresClasses, bool gestionEleves, bool selectionnee);
+
+// What the links frame shows for the classes list's selection, each member
+// named as its control: E is shown when one row is selected, a class only
+// while the students are managed (its own parts then hide, as the class has
+// no part links); the other classes' title, list, pencil and picture while
+// the students are managed; the pencils enabled outside consultation mode.
+// The message without selection otherwise.
+struct TVueAffichageLiens {
+  TEtatControle LabelMessageAucuneSelection, PanelFenetreLiens, TitreListeAutresClasses, ListePartiesAutresClasses,
+      PanelCrayonClasse, PanelCrayonAutre, BtnCrayonClasse, BtnCrayonAutre, PanelImage2, PanelImage3;
+};
+struct TDonneesAffichageLiens {
+  bool Selection = false;    // one row selected, its element E known
+  bool Classe = false;       // E is a class
+  bool ElevesGeres = false;  // the establishment manages its students
+  bool Saisie = false;       // outside consultation mode
+};
+// Whether E is shown.
+bool LiensMontres(const TDonneesAffichageLiens& d);
+TVueAffichageLiens VueAffichageLiens(const TDonneesAffichageLiens& d);
+
+// The links entry dialog: "every row" ticked to put links; the choices of
+// the selected rows offered only when the list has some.
+struct TVueSaisieLien {
+  TEtatControle RBMettreSelection, RBMettreTous, RBEnleverSelection;
+};
+TVueSaisieLien VueSaisieLien(bool lignesSelectionnees);
+
+// The links settings dialog: each option's choice ticked as stored, the
+// choices offered outside consultation mode.
+struct TVueParamLiens {
+  TEtatControle RBPrendreEnCompteEleves, RBNePasPrendreEnCompteEleves, RBPrendreEnCompteEleves2,
+      RBNePasPrendreEnCompteEleves2;
+};
+struct TDonneesParamLiens {
+  bool Modifiable = false;          // outside consultation mode
+  bool ClasseSelonEleves = false;   // the class's links follow its students
+  bool AutresSelonEleves = false;   // the links across classes follow the students
+};
+TVueParamLiens VueParamLiens(const TDonneesParamLiens& d);

@@ -41,13 +41,13 @@ constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
 // message without selection. Placed by Disposer.
 const TDescriptionControle kControles[] = {
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeLiens))},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelFenetreLiens)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelFenetreLiens)), .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeClasses)),
      .Parent = "PanelFenetreLiens"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, ListeLiens)), .Parent = "PanelFenetreLiens"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeAutresClasses))},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, ListePartiesAutresClasses))},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, LabelMessageAucuneSelection))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, TitreListeAutresClasses))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, ListePartiesAutresClasses))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, LabelMessageAucuneSelection))},
 };
 
 // The own resource of the one selected row of the classes list (0 when
@@ -81,14 +81,14 @@ bool TFicheAffichageLiens::Construire() {
   controles_.Construire(kControles);
   // The pens and the settings pictures beside the titles, each in a panel
   // of its own that owns it.
-  TControlesNommes images(this, TControlesNommes::TPropriete::Parent);
+  TControlesNommes& images = controlesImages_;
   images.Nommer(SansNom("PanelFenetreLiens"), PanelFenetreLiens);
-  images.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelCrayonClasse)), SansNom(Q_MEMBRE(TFicheAffichageLiens, BtnCrayonClasse)), "PanelFenetreLiens",
+  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonClasse)), SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonClasse)), "PanelFenetreLiens",
                                       CoteImage));
-  images.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelCrayonAutre)), SansNom(Q_MEMBRE(TFicheAffichageLiens, BtnCrayonAutre)), nullptr, CoteImage));
+  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonAutre)), SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonAutre)), nullptr, CoteImage));
   images.Construire(
-      LignesPanneauCarre(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelImage2)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image2)), "PanelFenetreLiens", CoteImage, kImage));
-  images.Construire(LignesPanneauCarre(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelImage3)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image3)), nullptr, CoteImage, kImage));
+      LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage2)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image2)), "PanelFenetreLiens", CoteImage, kImage));
+  images.Construire(LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage3)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image3)), nullptr, CoteImage, kImage));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
   TitreListeLiens->OnConfigurationClick = [this](TObject*) { OuvrirParametres(); };
@@ -174,24 +174,19 @@ void TFicheAffichageLiens::Actualiser(Byte) {
       TraduireCle(elevesGeres_ ? Q_CLE_TRADUCTION("EcrAffLiensAucuneSelection")
                                : Q_CLE_TRADUCTION("EcrAffLiensAucuneSelectionSansDiplome")));
   reference_ = ElementSelectionne();
-  const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
-  const bool montre = reference_ != 0 && (elevesGeres_ || !classe);
+  const TDonneesAffichageLiens d{.Selection = reference_ != 0,
+                                 .Classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse,
+                                 .ElevesGeres = elevesGeres_,
+                                 .Saisie = ModeTravail != ModeConsultation};
+  const bool montre = LiensMontres(d);
   if (!montre) reference_ = 0;
-  LabelMessageAucuneSelection->SetVisible(!montre);
-  PanelFenetreLiens->SetVisible(montre && !classe);
-  TitreListeAutresClasses->SetVisible(montre && elevesGeres_);
-  ListePartiesAutresClasses->SetVisible(montre && elevesGeres_);
+  const TVueAffichageLiens vue = VueAffichageLiens(d);
+  controles_.Appliquer(vue);
+  controlesImages_.Appliquer(vue);
   // The settings open from the title band, the pencils from the lists.
   TitreListeLiens->SetBoutonConfiguration(montre && elevesGeres_);
   if (TitreListeLiens->BoutonConfiguration())
     TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
-  const bool saisie = ModeTravail != ModeConsultation;
-  PanelCrayonClasse->SetVisible(montre && !classe);
-  PanelCrayonAutre->SetVisible(montre && elevesGeres_);
-  BtnCrayonClasse->SetEnabled(saisie);
-  BtnCrayonAutre->SetEnabled(saisie);
-  PanelImage2->SetVisible(montre && !classe && elevesGeres_);
-  PanelImage3->SetVisible(montre && elevesGeres_);
   AffecterImageReglage(Image3, ParametresBase() && ParametresBase()->LienSelonAutresClasses());
   const TEnsembleNumeros selection(reference_ ? std::vector<Cardinal>{reference_} : std::vector<Cardinal>{});
   ConstruireLiensDeLaPartie(selection);

@@ -7,8 +7,8 @@
 // band's configuration button and the two pictures next to the lists' labels
 // (a student when the links follow the students, a hand otherwise) open the
 // settings dialog. The rows
-// come from viewmodel/lists/LiensParties.h, the cells' rules from
-// viewmodel/curricula/LiensPartiesEcran.h. Qt-free.
+// come from viewmodel/lists/LiensParties.h, the cells' rules and what the
+// frame shows from viewmodel/curricula/LiensPartiesEcran.h. Qt-free.
 #pragma once
 
 #include <map>
@@ -96,5 +96,8 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
   std::string nomClasse_;  // E's class
   std::map<TImageLien, std::unique_ptr<TGraphic>> images_;
   std::unique_ptr<TGraphic> imageEtudiant_, imageMain_;
+  // The frame's controls, then the pencils' and pictures' panels that own
+  // them; both bound to the frame's view (VueAffichageLiens).
   TControlesNommes controles_{this};
+  TControlesNommes controlesImages_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -28,19 +28,19 @@ constexpr Cardinal kPropres = 1, kAutresClasses = 2;
 const TDescriptionControle kSaisieLien[] = {
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, LabelMettreLien)), .X = 10, .Y = 10, .L = 400,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienMettreLien")},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreSelection)), .X = 30, .Y = 30, .L = 380,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBMettreSelection)), .X = 30, .Y = 30, .L = 380,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"), .Option = 1, .Si = kPropres},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreSelection)), .X = 30, .Y = 30, .L = 380,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBMettreSelection)), .X = 30, .Y = 30, .L = 380,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), .Option = 1, .Si = kAutresClasses},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreTous)), .X = 30, .Y = 50, .L = 380, .H = 18,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBMettreTous)), .X = 30, .Y = 50, .L = 380, .H = 18,
      .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), .Option = 1, .Si = kPropres},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreTous)), .X = 30, .Y = 50, .L = 380, .H = 18,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBMettreTous)), .X = 30, .Y = 50, .L = 380, .H = 18,
      .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"), .Option = 1, .Si = kAutresClasses},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, LabelEnleverLien)), .X = 10, .Y = 80, .L = 400,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEnleverLien")},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverSelection)), .X = 30, .Y = 100, .L = 380,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBEnleverSelection)), .X = 30, .Y = 100, .L = 380,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"), .Option = 1, .Si = kPropres},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverSelection)), .X = 30, .Y = 100, .L = 380,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieLien, TFicheSaisieLien, RBEnleverSelection)), .X = 30, .Y = 100, .L = 380,
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), .Option = 1, .Si = kAutresClasses},
     {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverTous)), .X = 30, .Y = 120, .L = 380, .H = 18,
      .Legende = Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), .Option = 1, .Si = kPropres},
@@ -58,15 +58,15 @@ const TDescriptionControle kSaisieLien[] = {
 const TDescriptionControle kParamLiens[] = {
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, LabelLiensSelonEleves)), .X = 10, .Y = 10, .L = 440,
      .H = 18},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, RBPrendreEnCompteEleves)), .X = 30, .Y = 30, .L = 420,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamLiens, TFicheParamLiens, RBPrendreEnCompteEleves)), .X = 30, .Y = 30, .L = 420,
      .H = 18, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, RBNePasPrendreEnCompteEleves)), .X = 30, .Y = 50,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamLiens, TFicheParamLiens, RBNePasPrendreEnCompteEleves)), .X = 30, .Y = 50,
      .L = 420, .H = 18, .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, LabelLiensSelonAutresClasses)), .X = 10, .Y = 85,
      .L = 440, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrAffLiensGererLiensAutresClasses")},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, RBPrendreEnCompteEleves2)), .X = 30, .Y = 105,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamLiens, TFicheParamLiens, RBPrendreEnCompteEleves2)), .X = 30, .Y = 105,
      .L = 420, .H = 18, .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, RBNePasPrendreEnCompteEleves2)), .X = 30, .Y = 125,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamLiens, TFicheParamLiens, RBNePasPrendreEnCompteEleves2)), .X = 30, .Y = 125,
      .L = 420, .H = 18, .Option = 2},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, BtnFermer)), .X = 460 - 10 - 100, .Y = 200 - 36,
      .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer")},
@@ -82,14 +82,9 @@ TFicheSaisieLien::TFicheSaisieLien(TComponent* owner, TFicheAffichageLiens* lien
   SetClientWidth(420);
   SetClientHeight(190);
   SetCaption(TraduireCle("EcrSaisieLienTitre"));
-  TControlesNommes controles(this);
-  controles.Construire(kSaisieLien, autresClasses ? kAutresClasses : kPropres);
-  RBMettreTous->SetChecked(true);
-  // Without a selected row only the choices of every row are offered.
+  controles_.Construire(kSaisieLien, autresClasses ? kAutresClasses : kPropres);
   TQSSkinListe* liste = !liens ? nullptr : autresClasses ? liens->ListePartiesAutresClasses : liens->ListeLiens;
-  const bool selectionnees = liste && liste->Liste()->NombreLignesSelectionnees() > 0;
-  RBMettreSelection->SetEnabled(selectionnees);
-  RBEnleverSelection->SetEnabled(selectionnees);
+  controles_.Appliquer(VueSaisieLien(liste && liste->Liste()->NombreLignesSelectionnees() > 0));
   BtnFermer->ModalResult = mrCancel;
   BtnValider->ModalResult = mrCancel;
   BtnValider->OnClick = [this](TObject*) { Valider(); };
@@ -123,8 +118,7 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
   SetClientWidth(460);
   SetClientHeight(200);
   SetCaption(TraduireCle("EcrParamLiensParametresDesLiens"));
-  TControlesNommes controles(this);
-  controles.Construire(kParamLiens);
+  controles_.Construire(kParamLiens);
   const std::string nomClasse =
       UniteRessources.SurNumero(classe, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
   LabelLiensSelonEleves->SetCaption(TraduireCle("EcrAffLiensGererLiensDiplome") + " " + nomClasse);
@@ -133,10 +127,6 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
   RBNePasPrendreEnCompteEleves->SetCaption(blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
   RBPrendreEnCompteEleves2->SetCaption(blancs + TraduireCle("EcrAffLiensEnPrenantEnCompte2"));
   RBNePasPrendreEnCompteEleves2->SetCaption(blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
-  const bool modifier = ModeTravail != ModeConsultation;
-  for (TQSSkinRadioButton* r : {RBPrendreEnCompteEleves, RBNePasPrendreEnCompteEleves, RBPrendreEnCompteEleves2,
-                                RBNePasPrendreEnCompteEleves2})
-    r->SetEnabled(modifier);
   MontrerEtat();
   auto apres = [this] {
     MontrerEtat();
@@ -162,10 +152,9 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
 }
 
 void TFicheParamLiens::MontrerEtat() {
-  const bool classe = UniteRessources.SurNumero(classe_, false, [] { return Ressources()->LiensSelonEleves() != 0; });
-  RBPrendreEnCompteEleves->SetCheckedSansNotification(classe);
-  RBNePasPrendreEnCompteEleves->SetCheckedSansNotification(!classe);
-  const bool autres = ParametresBase()->LienSelonAutresClasses();
-  RBPrendreEnCompteEleves2->SetCheckedSansNotification(autres);
-  RBNePasPrendreEnCompteEleves2->SetCheckedSansNotification(!autres);
+  controles_.Appliquer(VueParamLiens(
+      {.Modifiable = ModeTravail != ModeConsultation,
+       .ClasseSelonEleves =
+           UniteRessources.SurNumero(classe_, false, [] { return Ressources()->LiensSelonEleves() != 0; }),
+       .AutresSelonEleves = ParametresBase()->LienSelonAutresClasses()}));
 }

@@ -3,11 +3,13 @@
 // or all the rows, of one of the display's two lists (links with the
 // students mark are never removed); TFicheParamLiens chooses whether the
 // links follow the students, for the class of E and across classes (a
-// refused change shows the stored state again). The rules are
-// viewmodel/curricula/LiensPartiesEcran.h's. Qt-free.
+// refused change shows the stored state again). The rules, and what each
+// dialog ticks and offers, are viewmodel/curricula/LiensPartiesEcran.h's.
+// Qt-free.
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TFicheAffichageLiens;
@@ -35,6 +37,7 @@ class TFicheSaisieLien : public TQSSkinFormArrondie {
  private:
   TFicheAffichageLiens* liens_;
   bool autresClasses_;
+  TControlesNommes controles_{this};
 };
 
 class TFicheParamLiens : public TQSSkinFormArrondie {
@@ -54,4 +57,5 @@ class TFicheParamLiens : public TQSSkinFormArrondie {
  private:
   TFicheAffichageLiens* liens_;
   Cardinal classe_;
+  TControlesNommes controles_{this};
 };

@@ -206,4 +206,75 @@ TEST_F(LiensPartiesEcran, AspectDesCellules) {
   }
 }
 
+// The frame's view: a part shows its own links and, while the students are
+// managed, the other classes'; a class only the other classes' (and only
+// then); nothing selected the message alone.
+TEST(LiensPartiesEcranVue, WhatTheFrameShowsOfTheSelection) {
+  struct Cas {
+    const char* nom;
+    TDonneesAffichageLiens d;
+    bool montre, propres, image2, autres;
+  } const cas[] = {
+      {"rien", {.ElevesGeres = true, .Saisie = true}, false, false, false, false},
+      {"partie", {.Selection = true, .ElevesGeres = true, .Saisie = true}, true, true, true, true},
+      {"partie sans eleves", {.Selection = true, .Saisie = true}, true, true, false, false},
+      {"classe", {.Selection = true, .Classe = true, .ElevesGeres = true}, true, false, false, true},
+      {"classe sans eleves", {.Selection = true, .Classe = true, .Saisie = true}, false, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(LiensMontres(c.d), c.montre);
+    const TVueAffichageLiens v = VueAffichageLiens(c.d);
+    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !c.montre);
+    EXPECT_EQ(bool(v.PanelFenetreLiens.Visible), c.propres);
+    EXPECT_EQ(bool(v.PanelCrayonClasse.Visible), c.propres);
+    EXPECT_EQ(bool(v.PanelImage2.Visible), c.image2);
+    for (const TEtatControle* e : {&v.TitreListeAutresClasses, &v.ListePartiesAutresClasses, &v.PanelCrayonAutre,
+                                   &v.PanelImage3})
+      EXPECT_EQ(bool(e->Visible), c.autres);
+    // The pencils follow the mode alone.
+    EXPECT_EQ(bool(v.BtnCrayonClasse.Actif), c.d.Saisie);
+    EXPECT_EQ(bool(v.BtnCrayonAutre.Actif), c.d.Saisie);
+  }
+}
+
+// The entry dialog puts links between every row unless told otherwise, and
+// offers the selected rows only when there are some.
+TEST(LiensPartiesEcranVue, TheEntryDialogOffersTheSelectionWhenThereIsOne) {
+  for (bool selection : {false, true}) {
+    SCOPED_TRACE(selection);
+    const TVueSaisieLien v = VueSaisieLien(selection);
+    EXPECT_TRUE(v.RBMettreTous.Coche);
+    EXPECT_TRUE(v.RBMettreTous.Actif);
+    for (const TEtatControle* e : {&v.RBMettreSelection, &v.RBEnleverSelection}) {
+      EXPECT_EQ(bool(e->Actif), selection);
+      EXPECT_FALSE(e->Coche);
+    }
+  }
+}
+
+// Each option ticks exactly one of its two choices; consultation mode
+// refuses all four.
+TEST(LiensPartiesEcranVue, TheSettingsTickTheStoredChoices) {
+  struct Cas {
+    TDonneesParamLiens d;
+    bool classe, autres;
+  } const cas[] = {
+      {{.Modifiable = true, .ClasseSelonEleves = true, .AutresSelonEleves = false}, true, false},
+      {{.Modifiable = true, .ClasseSelonEleves = false, .AutresSelonEleves = true}, false, true},
+      {{.Modifiable = false, .ClasseSelonEleves = true, .AutresSelonEleves = true}, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.Modifiable << c.d.ClasseSelonEleves << c.d.AutresSelonEleves);
+    const TVueParamLiens v = VueParamLiens(c.d);
+    EXPECT_EQ(bool(v.RBPrendreEnCompteEleves.Coche), c.classe);
+    EXPECT_EQ(bool(v.RBNePasPrendreEnCompteEleves.Coche), !c.classe);
+    EXPECT_EQ(bool(v.RBPrendreEnCompteEleves2.Coche), c.autres);
+    EXPECT_EQ(bool(v.RBNePasPrendreEnCompteEleves2.Coche), !c.autres);
+    for (const TEtatControle* e : {&v.RBPrendreEnCompteEleves, &v.RBNePasPrendreEnCompteEleves,
+                                   &v.RBPrendreEnCompteEleves2, &v.RBNePasPrendreEnCompteEleves2})
+      EXPECT_EQ(bool(e->Actif), c.d.Modifiable);
+  }
+}
+
 }  // namespace liensparticsecrantest
