@@ -314,3 +314,13 @@ TResultatCreationParties CreerPartiesNumerotees(const TDemandeCreationParties& d
   XiLire(Ressources(), demande.Classe);
   return resultat;
 }
+
+void AfficherModeCreationComposant(bool modeTD, TVueCreationComposant& v) {
+  for (TEtatControle* c : {&v.PanelListe, &v.CheckBoxHorsEnseignement, &v.CheckBoxHorsEnseignement2})
+    c->Visible = modeTD;
+  v.CheckBoxHorsEnseignement.Coche = false;
+}
+
+void AfficherChoixCreationComposant(bool modeTD, bool partitionChoisie, TVueCreationComposant& v) {
+  v.BtnValider.Actif = !modeTD || partitionChoisie;
+}

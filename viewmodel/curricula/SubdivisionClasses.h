@@ -21,6 +21,7 @@
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // --- the rows ---------------------------------------------------------------------------
 
@@ -143,3 +144,17 @@ struct TResultatCreationParties {
 // message.
 TResultatCreationParties CreerPartiesNumerotees(const TDemandeCreationParties& demande,
                                                 const std::function<void()>& bip);
+
+// --- the creation dialog's controls ----------------------------------------------------------
+
+// The creation dialog's controls whose state follows its mode and choice,
+// each named as its control.
+struct TVueCreationComposant {
+  TEtatControle PanelListe, CheckBoxHorsEnseignement, CheckBoxHorsEnseignement2, BtnValider;
+};
+// The mode: in TD mode the partitions list and the not-counted box (unticked)
+// with its second line; neither in options mode.
+void AfficherModeCreationComposant(bool modeTD, TVueCreationComposant& v);
+// The creation offered in options mode, and in TD mode once a partition is
+// chosen.
+void AfficherChoixCreationComposant(bool modeTD, bool partitionChoisie, TVueCreationComposant& v);

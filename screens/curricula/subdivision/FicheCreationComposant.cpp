@@ -33,7 +33,7 @@ constexpr Integer HauteurClient = 260;
 // the parts' title, code, name and count, the out-of-teaching box and its
 // second line, the buttons.
 const TDescriptionControle kControles[] = {
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, PanelListe)), .X = 10, .Y = 10,
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, PanelListe)), .X = 10, .Y = 10,
      .L = LargeurListe, .H = 240, .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, Label4)), .Parent = "PanelListe",
      .L = LargeurListe, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
@@ -53,13 +53,13 @@ const TDescriptionControle kControles[] = {
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComNombre")},
     {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, EditNombre)), .X = Gauche + 90, .Y = 102,
      .L = 40, .H = 22},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, CheckBoxHorsEnseignement)), .X = Gauche,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement)), .X = Gauche,
      .Y = 136, .L = 400, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage3")},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, CheckBoxHorsEnseignement2)), .X = Gauche + 20,
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement2)), .X = Gauche + 20,
      .Y = 156, .L = 380, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage6")},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, BtnAnnuler)), .X = LargeurClient - 10 - 100,
      .Y = HauteurClient - 36, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer")},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, BtnValider)),
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, BtnValider)),
      .X = LargeurClient - 20 - 100 - 240, .Y = HauteurClient - 36, .L = 240, .H = 26},
 };
 
@@ -77,8 +77,7 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   SetPosition(poMainFormCenter);
   SetClientWidth(LargeurClient);
   SetClientHeight(HauteurClient);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   ListeChoixPartition->AjouterColonne(
       "1", 154,
       [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
@@ -153,9 +152,11 @@ TFicheCreationComposant::~TFicheCreationComposant() {
 void TFicheCreationComposant::Preparer(bool modeTD, Cardinal classe, Cardinal partitionInitiale) {
   modeTD_ = modeTD;
   classe_ = classe;
-  CheckBoxHorsEnseignement->SetCheckedSansNotification(false);
-  CheckBoxHorsEnseignement->SetVisible(modeTD);
-  CheckBoxHorsEnseignement2->SetVisible(modeTD);
+  {
+    TVueCreationComposant vue;
+    AfficherModeCreationComposant(modeTD, vue);
+    controles_.Appliquer(vue);
+  }
   SetCaption(Texte(classe, true) + " " + Texte(classe, false) + " - " +
              TraduireCle(modeTD ? Q_CLE_TRADUCTION("EcrCrComTitreFenetre")
                                 : Q_CLE_TRADUCTION("EcrCrComTitreFenetreOption")));
@@ -169,7 +170,6 @@ void TFicheCreationComposant::Preparer(bool modeTD, Cardinal classe, Cardinal pa
       RemplirPartitionsDeClasse(classe);
     }
     // No list in options mode: the form is narrowed by its panel's width.
-    PanelListe->SetVisible(false);
     const Integer decalage = LargeurListe + 10;
     for (TControl* c : {static_cast<TControl*>(GroupBox1), static_cast<TControl*>(LabelCode),
                         static_cast<TControl*>(EditCode), static_cast<TControl*>(LabelNom),
@@ -199,7 +199,7 @@ void TFicheCreationComposant::AppliquerChoix() {
   if (!modeTD_) {
     GroupBox1->SetText(TraduireCle("EcrCrComDefinitionPartiesOptions"));
     EditNom->SetText(NomParDefautParties(false, nomClasse, ""));
-    BtnValider->SetEnabled(true);
+    AfficherChoix();
     return;
   }
   ListeChoixPartition->ViderSelection();
@@ -207,15 +207,20 @@ void TFicheCreationComposant::AppliquerChoix() {
   if (partition_ == 0 || i == contexte_.Partitions.end()) {
     partition_ = 0;
     GroupBox1->SetText(TraduireCle("EcrCrComDefinitionParties"));
-    BtnValider->SetEnabled(false);
   } else {
     ListeChoixPartition->SelectionnerLigne(Integer(i - contexte_.Partitions.begin()) + 1);
     const std::string nomPartition = NomPartitionAffiche(partition_);
     GroupBox1->SetText(TraduireCle("EcrCrComDefinitionParties") + " " + nomPartition);
     EditNom->SetText(NomParDefautParties(true, nomClasse, nomPartition));
-    BtnValider->SetEnabled(true);
   }
+  AfficherChoix();
   ListeChoixPartition->Invalidate();
+}
+
+void TFicheCreationComposant::AfficherChoix() {
+  TVueCreationComposant vue;
+  AfficherChoixCreationComposant(modeTD_, partition_ != 0, vue);
+  controles_.Appliquer(vue);
 }
 
 TResultatCreationParties TFicheCreationComposant::Creer() {

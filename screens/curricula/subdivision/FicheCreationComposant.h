@@ -3,7 +3,8 @@
 // one from (a partition created on the list's creation line or renamed in
 // place), the code and name patterns ("##" is the counter), the number
 // of parts and the not-counted box; in options mode the class's options
-// partition, without the list. The rules are viewmodel/curricula/SubdivisionClasses.h's.
+// partition, without the list. The rules, and what the mode and the choice
+// show and offer, are viewmodel/curricula/SubdivisionClasses.h's.
 // While it exists the subdivision's rows are its own (ContexteParties).
 // Qt-free.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include "platform/Types.h"
 #include "ui/controls/ColonnesListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/curricula/SubdivisionClasses.h"
 
@@ -58,6 +60,8 @@ class TFicheCreationComposant : public TQSSkinFormArrondie {
 
  private:
   void AppliquerChoix();
+  // The creation offered or not for the mode and the chosen partition.
+  void AfficherChoix();
   void EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                        TypeToucheDeValidation& touche);
   void RemplirListe();
@@ -66,4 +70,5 @@ class TFicheCreationComposant : public TQSSkinFormArrondie {
   bool modeTD_ = true;
   Cardinal classe_ = 0;
   Cardinal partition_ = 0;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -390,4 +390,31 @@ TEST(SubdivisionClassesSaisie, LigneDUnTexteTape) {
   EXPECT_EQ(LigneParNom({}, "a"), 0u);
 }
 
+// The creation dialog: TD mode shows the list and an unticked not-counted
+// box and waits for a partition; options mode shows neither and offers the
+// creation at once. Each rule writes only its own controls.
+TEST(SubdivisionClassesVue, TheCreationDialogFollowsItsModeAndChoice) {
+  for (bool td : {false, true}) {
+    SCOPED_TRACE(td);
+    TVueCreationComposant v;
+    AfficherModeCreationComposant(td, v);
+    for (const TEtatControle* e : {&v.PanelListe, &v.CheckBoxHorsEnseignement, &v.CheckBoxHorsEnseignement2})
+      EXPECT_EQ(bool(e->Visible), td);
+    EXPECT_TRUE(v.CheckBoxHorsEnseignement.Coche.Ecrit());
+    EXPECT_FALSE(v.CheckBoxHorsEnseignement.Coche);
+    EXPECT_FALSE(v.BtnValider.Ecrit());
+  }
+  struct {
+    bool td, choisie, valider;
+  } const cas[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.td << c.choisie);
+    TVueCreationComposant v;
+    AfficherChoixCreationComposant(c.td, c.choisie, v);
+    EXPECT_EQ(bool(v.BtnValider.Actif), c.valider);
+    // The user's tick of the not-counted box is left alone.
+    EXPECT_FALSE(v.CheckBoxHorsEnseignement.Ecrit());
+  }
+}
+
 }  // namespace subdivisionclassestest
