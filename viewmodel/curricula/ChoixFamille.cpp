@@ -115,3 +115,12 @@ bool ValiderMatriceRubriques(const TMatriceRubriques& m, Byte genre, const std::
         CreerRelationsFamilleTableau(elements, m.Familles[f], rang, genre);
   return true;
 }
+
+TVueChoixFamille VueChoixFamille(const TMatriceRubriques& matrice) {
+  const bool familles = matrice.NombreFamilles() > 0;
+  TVueChoixFamille v;
+  v.ListeFamille.Visible = familles;
+  v.BtnValider.Actif = familles;
+  v.PanelAucuneFamille.Visible = !familles;
+  return v;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // Cell values.
 constexpr Byte RubriqueNonCochee = 0;
@@ -55,3 +56,11 @@ Cardinal ElementSansDroitFamille(Byte genre, const std::vector<Cardinal>& elemen
 // changes: one refusal shows "SupRessourceSuppressionImpossibleDroitUtilisateur"
 // and nothing is written. Answers whether the matrix was written.
 bool ValiderMatriceRubriques(const TMatriceRubriques& matrice, Byte genre, const std::vector<Cardinal>& elements);
+
+// The dialog's controls, each named as its control: the grid and the
+// validation while the kind has families, the message in the grid's place
+// otherwise.
+struct TVueChoixFamille {
+  TEtatControle ListeFamille, PanelAucuneFamille, BtnValider;
+};
+TVueChoixFamille VueChoixFamille(const TMatriceRubriques& matrice);

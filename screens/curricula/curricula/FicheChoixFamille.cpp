@@ -101,11 +101,11 @@ TClesGenre ClesGenre(Byte genre) {
 // message without family in its place, the buttons. Placed by MettreEnPage
 // once the grid is built.
 const TDescriptionControle kControles[] = {
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, ListeFamille))},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, PanelAucuneFamille)), .Option = 1},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, ListeFamille))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, PanelAucuneFamille)), .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, LabelAucuneFamille)),
      .Parent = "PanelAucuneFamille"},
-    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnValider)), .L = LargeurBouton,
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, BtnValider)), .L = LargeurBouton,
      .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnAnnuler)), .L = LargeurBouton,
      .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler1"), .Option = 1},
@@ -262,22 +262,15 @@ void TFicheChoixFamille::ConstruireGrilleFamilles() {
 void TFicheChoixFamille::MettreEnPage() {
   TQSSkinListe* l = ListeFamille;
   l->ActualiserNombreLignes(matrice_.MaxRubriques, 2, 0);
-  const bool familles = matrice_.NombreFamilles() > 0;
-  if (familles) {
-    l->SetVisible(true);
-    PanelAucuneFamille->SetVisible(false);
-    BtnValider->SetEnabled(true);
-  } else {
+  if (matrice_.NombreFamilles() == 0) {
     SetClientWidth(300);
     SetClientHeight(100);
     // The message's panel where the grid stands, the text 4 and 8 pixels
     // inside it.
     PanelAucuneFamille->SetBounds(MargeListe, 1, 300 - 2 * MargeListe, 100 - HauteurBouton - 10);
     LabelAucuneFamille->SetBounds(4, 8, PanelAucuneFamille->Width() - 8, PanelAucuneFamille->Height() - 16);
-    PanelAucuneFamille->SetVisible(true);
-    l->SetVisible(false);
-    BtnValider->SetEnabled(false);
   }
+  controles_.Appliquer(VueChoixFamille(matrice_));
   DisposerControles(controles_, kDispositionBoutons);
   l->Invalidate();
 }

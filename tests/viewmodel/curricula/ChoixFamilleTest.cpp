@@ -170,4 +170,18 @@ TEST(ChoixFamillePlacement, FirstColumnShowsTheListsFamily) {
   for (const auto& c : cas) EXPECT_EQ(PremiereColonneChoixFamille(c.rang), c.colonne) << c.rang;
 }
 
+// The grid and its validation only for a kind that has families; the
+// message otherwise.
+TEST(ChoixFamilleVue, TheGridOrTheMessage) {
+  for (bool familles : {false, true}) {
+    SCOPED_TRACE(familles);
+    TMatriceRubriques m;
+    if (familles) m.Familles = {7};
+    const TVueChoixFamille v = VueChoixFamille(m);
+    EXPECT_EQ(bool(v.ListeFamille.Visible), familles);
+    EXPECT_EQ(bool(v.BtnValider.Actif), familles);
+    EXPECT_EQ(bool(v.PanelAucuneFamille.Visible), !familles);
+  }
+}
+
 }  // namespace choixfamilletest
