@@ -84,3 +84,12 @@ Integer EcrireCochesApports(TChoixCoche choix, const std::vector<Cardinal>& lign
   }
   return ecrites;
 }
+
+TVueParamApports VueParamApports(bool modules, Integer ordre) {
+  TVueParamApports v;
+  v.CheckBoxModule.Coche = modules;
+  v.RadioBtnDiplome.Coche = ordre == OrdreCumulDiplome;
+  v.RadioBtnMatiere.Coche = ordre == OrdreCumulMatiere;
+  v.RadioBtnType.Coche = ordre == OrdreCumulType;
+  return v;
+}

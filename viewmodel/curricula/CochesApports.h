@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // Cumulation orders: subject, type, curriculum; diploma, subject, type;
 // curriculum, type, subject.
@@ -31,6 +32,14 @@ std::array<std::string, 3> TextesOrdresCumul(bool modules);
 // changed.
 void ChoisirOrdreCumulApports(Integer ordre);
 bool ChoisirModulesApports(bool modules);
+
+// The settings dialog's controls, each named as its control: the modules'
+// box and the button of the order as the settings hold them (none for an
+// unknown order).
+struct TVueParamApports {
+  TEtatControle CheckBoxModule, RadioBtnDiplome, RadioBtnMatiere, RadioBtnType;
+};
+TVueParamApports VueParamApports(bool modules, Integer ordre);
 
 // The tick-list dialog's three choices.
 enum TChoixCoche : Byte { CC_MettreSelection = 0, CC_EnleverSelection = 1, CC_EnleverTous = 2 };

@@ -3,13 +3,14 @@
 // the display reorders its columns after each change), and the ticks that
 // say that a TD or an option part takes a contribution, set or cleared for
 // the selected rows or cleared for all. Both close with the cancel result,
-// which the display ignores before refreshing itself. What they change is
-// viewmodel/curricula/CochesApports.h.
+// which the display ignores before refreshing itself. What they change, and
+// what the settings dialog ticks, is viewmodel/curricula/CochesApports.h.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -40,6 +41,7 @@ class TFicheParamApportMatiere : public TQSSkinFormArrondie {
 
  private:
   bool chargement_ = true;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 class TFicheSaisieCoche : public TQSSkinFormArrondie {

@@ -88,4 +88,25 @@ TEST_F(CochesApports, TicksAreWrittenForPartsOnly) {
   EXPECT_EQ(RelationsCochees(base_.TD1), 0);
 }
 
+// The settings dialog ticks the modules' box and the one button of the
+// order stored; an unknown order ticks none.
+TEST(OrdreCumulApports, TheSettingsDialogTicksTheStoredOrder) {
+  struct {
+    Integer ordre;
+    bool diplome, matiere, type;
+  } const cas[] = {{OrdreCumulDiplome, true, false, false},
+                   {OrdreCumulMatiere, false, true, false},
+                   {OrdreCumulType, false, false, true},
+                   {7, false, false, false}};
+  for (bool modules : {false, true})
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << modules << c.ordre);
+      const TVueParamApports v = VueParamApports(modules, c.ordre);
+      EXPECT_EQ(bool(v.CheckBoxModule.Coche), modules);
+      EXPECT_EQ(bool(v.RadioBtnDiplome.Coche), c.diplome);
+      EXPECT_EQ(bool(v.RadioBtnMatiere.Coche), c.matiere);
+      EXPECT_EQ(bool(v.RadioBtnType.Coche), c.type);
+    }
+}
+
 }  // namespace cochesapportstest
