@@ -330,3 +330,31 @@ bool AffecterQuotiteSemaines(const std::vector<Cardinal>& enseignants, const Sem
   }
   return tous;
 }
+
+const TCaseOptionSuivi CasesOptionsSuivi[8] = {
+    {&TVueParamSuiviHebdomadaire::CheckBoxPeriode, OptionSuiviPeriode},
+    {&TVueParamSuiviHebdomadaire::CheckBoxT2Th, OptionSuiviT2Theorique},
+    {&TVueParamSuiviHebdomadaire::CheckBoxT2Programme, OptionSuiviT2Programme},
+    {&TVueParamSuiviHebdomadaire::CheckBoxT2Realise, OptionSuiviT2Realise},
+    {&TVueParamSuiviHebdomadaire::CheckBoxEcartT2, OptionSuiviEcartT2},
+    {&TVueParamSuiviHebdomadaire::CheckBoxRealise, OptionSuiviTotalRealise},
+    {&TVueParamSuiviHebdomadaire::CheckBoxSelection, OptionSuiviTotalSelection},
+    {&TVueParamSuiviHebdomadaire::CheckBoxTotal, OptionSuiviTotalAnnee},
+};
+
+TVueParamSuiviHebdomadaire VueParamSuiviHebdomadaire(Cardinal options, Byte semaineCumul) {
+  TVueParamSuiviHebdomadaire v;
+  for (const auto& [boite, bit] : CasesOptionsSuivi) (v.*boite).Coche = (options & bit) != 0;
+  TEtatControle* semaines[] = {&v.RBSemaine0, &v.RBSemaine1, &v.RBSemaine2};
+  for (Byte tag = 0; tag < 3; ++tag) semaines[tag]->Coche = tag == semaineCumul;
+  return v;
+}
+
+TVueSuiviHebdomadaire VueSuiviHebdomadaire(bool enseignants) {
+  TVueSuiviHebdomadaire v;
+  v.LabelMessageAucuneSelection.Visible = !enseignants;
+  for (TEtatControle* c : {&v.PanelTitreSuiviHebdomadaireCFA, &v.ListeSuiviHebdomadaireCFA,
+                           &v.ListeTotauxSuiviHebdomadaireCFA})
+    c->Visible = enseignants;
+  return v;
+}

@@ -20,6 +20,7 @@
 #include "containers/ArrayOfValeurHebdomadaire.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // The bits of the user's follow-up options (the preference ColonnesSuiviCFA).
 constexpr Cardinal OptionSuiviTotalRealise = 2;
@@ -136,3 +137,27 @@ Integer QuotiteInitiale(const TSuiviHebdomadaire& suivi, const TypeDomaineHebdom
 // (the others are processed after a refusal). The current resource is kept.
 bool AffecterQuotiteSemaines(const std::vector<Cardinal>& enseignants, const TypeDomaineHebdomadaire& semaines,
                              Integer valeur);
+
+// The settings dialog's controls, each named as its control: a box per
+// option bit, ticked when the options hold it, and the realised total's
+// last week (0 the previous week, 1 the current one, 2 the filter's) ticked
+// as the settings say (none for another value).
+struct TVueParamSuiviHebdomadaire {
+  TEtatControle CheckBoxPeriode, CheckBoxT2Th, CheckBoxT2Programme, CheckBoxT2Realise, CheckBoxEcartT2,
+      CheckBoxRealise, CheckBoxSelection, CheckBoxTotal, RBSemaine0, RBSemaine1, RBSemaine2;
+};
+// Each box of the dialog with its option bit, in the dialog's order.
+struct TCaseOptionSuivi {
+  TEtatControle TVueParamSuiviHebdomadaire::*Case;
+  Cardinal Bit;
+};
+extern const TCaseOptionSuivi CasesOptionsSuivi[8];
+TVueParamSuiviHebdomadaire VueParamSuiviHebdomadaire(Cardinal options, Byte semaineCumul);
+
+// The follow-up's controls, each named as its control: its title and its two
+// lists while some teacher is selected, the message in their place otherwise.
+struct TVueSuiviHebdomadaire {
+  TEtatControle LabelMessageAucuneSelection, PanelTitreSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA,
+      ListeTotauxSuiviHebdomadaireCFA;
+};
+TVueSuiviHebdomadaire VueSuiviHebdomadaire(bool enseignants);

@@ -29,27 +29,27 @@ constexpr TDescriptionControle CaseOption(TNomControle nom, Integer y, const cha
 const TDescriptionControle kControles[] = {
     {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), .X = 9, .Y = 8,
      .L = 392, .H = 267, .Legende = Q_CLE_TRADUCTION("SupConstOptions1")},
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode), 20,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode), 20,
                Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th), 41,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th), 41,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Programme), 64,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Programme), 64,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Realise), 87,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Realise), 87,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxEcartT2), 110,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxEcartT2), 110,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxRealise), 135,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxRealise), 135,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxSelection), 217,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxSelection), 217,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")),
-    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal), 243,
+    CaseOption(Q_LIE_MEMBRE(TVueParamSuiviHebdomadaire, TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal), 243,
                Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")),
-    {.Genre = kRadio, .Nom = SansNom("RBSemaine0"), .Parent = "GB_Options", .X = 102, .Y = 154, .L = 270, .H = 20,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueParamSuiviHebdomadaire, RBSemaine0)), .Parent = "GB_Options", .X = 102, .Y = 154, .L = 270, .H = 20,
      .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom("RBSemaine1"), .Parent = "GB_Options", .X = 102, .Y = 173, .L = 270, .H = 20,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueParamSuiviHebdomadaire, RBSemaine1)), .Parent = "GB_Options", .X = 102, .Y = 173, .L = 270, .H = 20,
      .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineCourante"), .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom("RBSemaine2"), .Parent = "GB_Options", .X = 102, .Y = 192, .L = 270, .H = 20,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueParamSuiviHebdomadaire, RBSemaine2)), .Parent = "GB_Options", .X = 102, .Y = 192, .L = 270, .H = 20,
      .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineFiltre"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, BtnFermer)), .X = 409 - 75 - 9,
      .Y = 312 - 25 - 8, .L = 75, .H = 25, .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 2},
@@ -68,24 +68,17 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* own
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
   TParametresUtilisateur* p = ParametresUtilisateur();
-  const Cardinal options = p ? p->Valeurs().ColonnesSuiviCFA : 0;
-  // Each box's bit, its click adding or removing it at once.
-  const struct {
-    TQSCheckBox* Boite;
-    Cardinal Bit;
-  } boites[] = {{CheckBoxPeriode, OptionSuiviPeriode},       {CheckBoxT2Th, OptionSuiviT2Theorique},
-                {CheckBoxT2Programme, OptionSuiviT2Programme}, {CheckBoxT2Realise, OptionSuiviT2Realise},
-                {CheckBoxEcartT2, OptionSuiviEcartT2},         {CheckBoxRealise, OptionSuiviTotalRealise},
-                {CheckBoxSelection, OptionSuiviTotalSelection}, {CheckBoxTotal, OptionSuiviTotalAnnee}};
-  for (const auto& [b, bit] : boites) {
-    b->SetCheckedSansNotification((options & bit) != 0);
-    b->OnClick = [this, b = b, bit = bit](TObject*) { CheckBoxMouseUp(b, bit); };
+  const TVueParamSuiviHebdomadaire vue =
+      VueParamSuiviHebdomadaire(p ? p->Valeurs().ColonnesSuiviCFA : 0, p ? p->Valeurs().SemaineCumulRealise : 1);
+  controles.Appliquer(vue);
+  // Each box's click adds or removes its bit at once.
+  for (const auto& [boite, bit] : CasesOptionsSuivi) {
+    auto* b = static_cast<TQSCheckBox*>(controles.ControleLie(vue, vue.*boite));
+    b->OnClick = [this, b, bit = bit](TObject*) { CheckBoxMouseUp(b, bit); };
   }
-  const Byte mode = p ? p->Valeurs().SemaineCumulRealise : 1;
   for (Byte tag = 0; tag < 3; ++tag) {
     TQSSkinRadioButton*& r = RBSemaine[tag];
     controles.Lier(r, "RBSemaine" + std::to_string(tag));
-    if (tag == mode) r->SetChecked(true);
     r->OnClick = [this, tag](TObject*) { RBSemaineClick(tag); };
   }
   BtnFermer->ModalResult = mrCancel;

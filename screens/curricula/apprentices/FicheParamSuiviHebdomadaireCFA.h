@@ -2,7 +2,8 @@
 // rows, the rows of the working domain, and the week up to which the
 // realised total runs. Every click is stored at once in the user's
 // preferences (ColonnesSuiviCFA, SemaineCumulRealise); closing cancels
-// nothing. The follow-up refreshes itself after the dialog.
+// nothing. The follow-up refreshes itself after the dialog. What the
+// settings tick is viewmodel/curricula/SuiviHebdomadaire.h's view.
 #pragma once
 
 #include <array>

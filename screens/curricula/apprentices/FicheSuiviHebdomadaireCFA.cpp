@@ -38,11 +38,11 @@ constexpr Integer LargeurBandeMois = 15;
 // The title (its settings button opens the dialog), the message without a
 // teacher, the follow-up and the totals under it. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)),
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)),
      .Legende = Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
 };
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;
@@ -107,8 +107,7 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA() {
 
 bool TFicheSuiviHebdomadaireCFA::Construire() {
   couleurRealise_ = JeuDeSkin(DonneesSkin(0)).Couleurs[2];
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   PanelTitreSuiviHebdomadaireCFA->SetBoutonConfiguration(true);
   PanelTitreSuiviHebdomadaireCFA->SetHintConfiguration(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
   PanelTitreSuiviHebdomadaireCFA->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
@@ -249,11 +248,7 @@ std::vector<Integer> TFicheSuiviHebdomadaireCFA::SemainesDesLignesSelectionnees(
 void TFicheSuiviHebdomadaireCFA::Actualiser(Byte) {
   if (!actif) return;
   enseignants_ = Enseignants();
-  const bool aucun = enseignants_.empty();
-  LabelMessageAucuneSelection->SetVisible(aucun);
-  PanelTitreSuiviHebdomadaireCFA->SetVisible(!aucun);
-  ListeSuiviHebdomadaireCFA->SetVisible(!aucun);
-  ListeTotauxSuiviHebdomadaireCFA->SetVisible(!aucun);
+  controles_.Appliquer(VueSuiviHebdomadaire(!enseignants_.empty()));
   CalculerQuotitesSelection(enseignants_, suivi_);
   compteursFaits_ = false;
   InitialiserListes();

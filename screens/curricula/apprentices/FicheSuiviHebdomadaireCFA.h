@@ -3,8 +3,8 @@
 // one row per week (or per week of the working domain) with the weekly
 // contribution and the apprentice-centre counters, and under it the total
 // rows the user's options ask. A contribution is typed in its cell, or given
-// to the selected weeks through the quotity dialog. The rules, texts and
-// widths are viewmodel/curricula/SuiviHebdomadaire.h's; the counters are computed for
+// to the selected weeks through the quotity dialog. The rules, texts,
+// widths and what it shows are viewmodel/curricula/SuiviHebdomadaire.h's; the counters are computed for
 // the first selected teacher once per data change, never per painting.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "display/AffichageZV.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/SuiviHebdomadaire.h"
@@ -93,6 +94,7 @@ class TFicheSuiviHebdomadaireCFA : public TQSSkinFrame, public IAffichageFiche {
   void DessinerHCM(TOWKCustomList* liste, Integer semaine, const TRect& rect);
   TypeDomaineHebdomadaire DomaineTotal(Integer ligneTotal) const;
 
+  TControlesNommes controles_{this};
   TSuiviHebdomadaire suivi_;
   std::vector<TColonneSuivi> colonnes_;
   std::vector<Integer> lignesTotaux_;

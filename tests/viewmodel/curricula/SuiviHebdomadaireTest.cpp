@@ -276,4 +276,42 @@ TEST_F(SuiviHebdomadaire, QuotityEntry) {
   EXPECT_EQ(TexteQuotiteSemaine(s, 1), "xx");
 }
 
+// The settings dialog ticks each box of a bit the options hold, and the
+// one week button of the setting.
+TEST(SuiviHebdomadaireVue, TheSettingsTickTheirBitsAndTheirWeek) {
+  const Cardinal options = OptionSuiviPeriode | OptionSuiviEcartT2 | OptionSuiviTotalAnnee;
+  for (Byte semaine : {Byte(0), Byte(1), Byte(2), Byte(3)}) {
+    SCOPED_TRACE(int(semaine));
+    const TVueParamSuiviHebdomadaire v = VueParamSuiviHebdomadaire(options, semaine);
+    Cardinal cochees = 0;
+    for (const auto& [boite, bit] : CasesOptionsSuivi)
+      if ((v.*boite).Coche) cochees |= bit;
+    EXPECT_EQ(cochees, options);
+    EXPECT_EQ(bool(v.RBSemaine0.Coche), semaine == 0);
+    EXPECT_EQ(bool(v.RBSemaine1.Coche), semaine == 1);
+    EXPECT_EQ(bool(v.RBSemaine2.Coche), semaine == 2);
+  }
+  // Each box has a bit of its own, and every bit has its box.
+  Cardinal bits = 0;
+  for (const auto& c : CasesOptionsSuivi) {
+    EXPECT_EQ(bits & c.Bit, 0u);
+    bits |= c.Bit;
+  }
+  EXPECT_EQ(bits, OptionSuiviPeriode | OptionSuiviTotalRealise | OptionSuiviTotalSelection | OptionSuiviTotalAnnee |
+                      OptionSuiviT2Theorique | OptionSuiviT2Realise | OptionSuiviEcartT2 | OptionSuiviT2Programme);
+}
+
+// The follow-up shows its title and lists for a selection, the message
+// without one.
+TEST(SuiviHebdomadaireVue, TheListsOrTheMessage) {
+  for (bool enseignants : {false, true}) {
+    SCOPED_TRACE(enseignants);
+    const TVueSuiviHebdomadaire v = VueSuiviHebdomadaire(enseignants);
+    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !enseignants);
+    for (const TEtatControle* e :
+         {&v.PanelTitreSuiviHebdomadaireCFA, &v.ListeSuiviHebdomadaireCFA, &v.ListeTotauxSuiviHebdomadaireCFA})
+      EXPECT_EQ(bool(e->Visible), enseignants);
+  }
+}
+
 }  // namespace suivihebdomadaire_test
