@@ -482,3 +482,12 @@ std::string TexteRapportCreationCursus(const TResultatCreationCursus& r) {
   if (r.NonCrees == 0) return {};
   return Format(TraduireCle("EcrLstCreationCoursDuCursusRapportErreur"), {r.NonCrees});
 }
+
+void AfficherCrayonsCreationCursus(const TSaisieSeancesCursus& saisie, TVueCreationCoursCursus& v) {
+  for (TEtatControle* c : {&v.BtnCrayonDuree, &v.BtnCrayonSP, &v.BtnCrayonMb, &v.BtnCrayonExemplaire})
+    c->Actif = saisie.Crayons;
+}
+
+void AfficherValidationCreationCursus(const TListeAffichage& lignes, TVueCreationCoursCursus& v) {
+  v.BtnValider.Actif = UneLigneMatiereCochee(lignes);
+}

@@ -23,6 +23,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // Row kinds.
 constexpr Integer LigneCursusEntete = 1;
@@ -124,6 +125,15 @@ struct TSaisieSeancesCursus {
   bool Crayons = false;
 };
 TSaisieSeancesCursus SaisieSeancesSelection(const TListeAffichage& lignes, const std::vector<std::size_t>& selection);
+
+// The dialog's controls that follow the rows, each named as its control.
+struct TVueCreationCoursCursus {
+  TEtatControle BtnCrayonDuree, BtnCrayonSP, BtnCrayonMb, BtnCrayonExemplaire, BtnValider;
+};
+// The four pencils enabled when the selection's rows qualify.
+void AfficherCrayonsCreationCursus(const TSaisieSeancesCursus& saisie, TVueCreationCoursCursus& v);
+// The creation offered once some subject row is ticked.
+void AfficherValidationCreationCursus(const TListeAffichage& lignes, TVueCreationCoursCursus& v);
 
 // The week editor for the selected rows: the union of their weeks, the
 // weeks some but not all of them hold (a row without weeks empties the

@@ -113,7 +113,7 @@ const TDescriptionControle kBas[] = {
     {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, DomainePotentiel))},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, CBSelectionnerCours)),
      .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
-    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnValider)),
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnValider)),
      .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnAnnuler)),
      .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 1},
@@ -169,11 +169,11 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
   controles_.Construire(kHaut);
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
   controles_.Construire(
-      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
   controles_.Construire(kBas);
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
@@ -313,7 +313,11 @@ void TFicheListeCreationCoursDuCursus::Cocher() {
   MettreAJourBtnValider();
 }
 
-void TFicheListeCreationCoursDuCursus::MettreAJourBtnValider() { BtnValider->SetEnabled(UneLigneMatiereCochee(lignes_)); }
+void TFicheListeCreationCoursDuCursus::MettreAJourBtnValider() {
+  TVueCreationCoursCursus vue;
+  AfficherValidationCreationCursus(lignes_, vue);
+  controles_.Appliquer(vue);
+}
 
 void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() {
   const std::vector<std::size_t> s = Selection();
@@ -331,8 +335,9 @@ void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() 
     d->SetSaisieValeurActive(saisie.Visible);
     d->SetValeur(saisie.Valeur);
   }
-  for (TQSFlatBoutonImage* b : {BtnCrayonDuree, BtnCrayonSP, BtnCrayonMb, BtnCrayonExemplaire})
-    b->SetEnabled(saisie.Crayons);
+  TVueCreationCoursCursus vue;
+  AfficherCrayonsCreationCursus(saisie, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheListeCreationCoursDuCursus::Informer(const std::string& cle) {

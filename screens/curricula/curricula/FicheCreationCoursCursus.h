@@ -5,9 +5,9 @@
 // the tick of a row or a module, the week editor for the selected rows
 // (weeks, or lessons when they are mobile or cumulable), the four pencils
 // and the in-place edits; Valider creates the ticked rows' courses and
-// reports the rows that gave none. The rows and their rules are
-// viewmodel/curricula/CreationCoursCursus.h; the creation checks the working mode and
-// the rights itself.
+// reports the rows that gave none. The rows, their rules and what the
+// pencils and Valider offer are viewmodel/curricula/CreationCoursCursus.h;
+// the creation checks the working mode and the rights itself.
 //
 // The creation of a curriculum's courses (its rows and rules in
 // viewmodel/curricula/CreationCoursCursus.h, whose creation checks the working mode and

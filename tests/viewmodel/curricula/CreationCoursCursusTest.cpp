@@ -196,6 +196,28 @@ TEST(CreationCoursCursusRegles, PencilsActOnQualifiedRows) {
     EXPECT_EQ(ExemplairesDeTexte(texte), valeur) << texte;
 }
 
+// The dialog's view: the pencils follow the selection's qualified rows, the
+// creation a ticked subject row; each rule leaves the other's controls
+// alone.
+TEST(CreationCoursCursusRegles, TheViewOfThePencilsAndTheCreation) {
+  for (bool crayons : {false, true}) {
+    TVueCreationCoursCursus v;
+    AfficherCrayonsCreationCursus({.Crayons = crayons}, v);
+    for (const TEtatControle* e : {&v.BtnCrayonDuree, &v.BtnCrayonSP, &v.BtnCrayonMb, &v.BtnCrayonExemplaire})
+      EXPECT_EQ(bool(e->Actif), crayons);
+    EXPECT_FALSE(v.BtnValider.Ecrit());
+  }
+  TListeAffichage l = Module(1);
+  for (bool coche : {true, false}) {
+    SCOPED_TRACE(coche);
+    TVueCreationCoursCursus v;
+    AfficherValidationCreationCursus(l, v);
+    EXPECT_EQ(bool(v.BtnValider.Actif), coche);
+    EXPECT_FALSE(v.BtnCrayonDuree.Ecrit());
+    BasculerCoche(l, 1);
+  }
+}
+
 // --- over the base ------------------------------------------------------------------------------
 
 class CreationCoursCursus : public cursusessai::BaseCursus {
