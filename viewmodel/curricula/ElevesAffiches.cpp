@@ -85,3 +85,11 @@ Cardinal TElevesAffiches::LigneDeEleve(Cardinal eleve) const {
     if (lignes_[i].Eleve == eleve) return Cardinal(i + 1);
   return 0;
 }
+
+TVueAffEleves VueAffEleves(bool ressourcesChoisies) {
+  TVueAffEleves v;
+  v.LabelMessageAucuneSelection.Visible = !ressourcesChoisies;
+  v.PanelTitreEleve.Visible = ressourcesChoisies;
+  v.ListeEleve.Visible = ressourcesChoisies;
+  return v;
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // The sort text of the current student for a column key, cut to 40: "44"
 // his TD parts, "55" his option parts; the name, the date of birth as
@@ -39,3 +40,11 @@ class TElevesAffiches {
  private:
   std::vector<TLigne> lignes_;
 };
+
+// The students display's controls, each named as its control: the title and
+// the list while some resource is chosen, the message in their place
+// otherwise.
+struct TVueAffEleves {
+  TEtatControle LabelMessageAucuneSelection, PanelTitreEleve, ListeEleve;
+};
+TVueAffEleves VueAffEleves(bool ressourcesChoisies);

@@ -70,9 +70,9 @@ Cardinal RessourceDeLigne(Cardinal relation) {
 // The message without selection, the title and the students' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, LabelMessageAucuneSelection))},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, PanelTitreEleve))},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffEleves, ListeEleve))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffEleves, TFicheAffEleves, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffEleves, TFicheAffEleves, PanelTitreEleve))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffEleves, TFicheAffEleves, ListeEleve))},
 };
 
 }  // namespace
@@ -82,8 +82,7 @@ TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
 TFicheAffEleves::~TFicheAffEleves() = default;
 
 bool TFicheAffEleves::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeEleve->Liste()->SetDefaultRowHeight(18);
   for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {
@@ -157,9 +156,7 @@ void TFicheAffEleves::Actualiser(Byte) {
   LabelMessageAucuneSelection->SetCaption(
       TraduireCle(groupes_ ? Q_CLE_TRADUCTION("EcrAffPartiesSelectionnezUnGroupe")
                            : Q_CLE_TRADUCTION("EcrAffPartiesSelectionnezUneClasseOuPartie")));
-  LabelMessageAucuneSelection->SetVisible(!choisis);
-  PanelTitreEleve->SetVisible(choisis);
-  ListeEleve->SetVisible(choisis);
+  controles_.Appliquer(VueAffEleves(choisis));
   ListeEleve->ViderSelection();
   if (choisis) {
     // One resource by its name with its parentage as the user shows it;

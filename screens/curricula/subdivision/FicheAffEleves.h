@@ -5,7 +5,8 @@
 // creation line opens the students' pick list for the class or part shown,
 // the delete key takes the selected students out of the selected classes
 // and parts (neither on a group's list, never deleting the students); each
-// cell's hint is its text, the parts with their details. Qt-free.
+// cell's hint is its text, the parts with their details. What it shows is
+// viewmodel/curricula/ElevesAffiches.h's view. Qt-free.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/ElevesAffiches.h"
 
@@ -66,4 +68,5 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
   TElevesAffiches eleves_;
   std::vector<Cardinal> ressources_;
   bool groupes_ = false;
+  TControlesNommes controles_{this};
 };
