@@ -324,3 +324,11 @@ void AfficherModeCreationComposant(bool modeTD, TVueCreationComposant& v) {
 void AfficherChoixCreationComposant(bool modeTD, bool partitionChoisie, TVueCreationComposant& v) {
   v.BtnValider.Actif = !modeTD || partitionChoisie;
 }
+
+TVueAffichageComposantes VueAffichageComposantes(bool groupe) {
+  TVueAffichageComposantes v;
+  v.LabelMessageAucuneSelection.Visible = !groupe;
+  v.TitreListeComposantes.Visible = groupe;
+  v.ListeComposantes.Visible = groupe;
+  return v;
+}

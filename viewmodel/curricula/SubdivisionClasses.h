@@ -158,3 +158,11 @@ void AfficherModeCreationComposant(bool modeTD, TVueCreationComposant& v);
 // The creation offered in options mode, and in TD mode once a partition is
 // chosen.
 void AfficherChoixCreationComposant(bool modeTD, bool partitionChoisie, TVueCreationComposant& v);
+
+// The components display's controls, each named as its control: the title
+// and the list of a group's components while one group is chosen, the
+// message in their place otherwise.
+struct TVueAffichageComposantes {
+  TEtatControle LabelMessageAucuneSelection, TitreListeComposantes, ListeComposantes;
+};
+TVueAffichageComposantes VueAffichageComposantes(bool groupe);

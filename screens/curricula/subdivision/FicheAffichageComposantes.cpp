@@ -117,9 +117,9 @@ void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bo
 // The message without selection, the title and the components' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, LabelMessageAucuneSelection))},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, TitreListeComposantes))},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageComposantes, ListeComposantes))},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, TitreListeComposantes))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, ListeComposantes))},
 };
 
 }  // namespace
@@ -127,8 +127,7 @@ const TDescriptionControle kControles[] = {
 TFicheAffichageComposantes::TFicheAffichageComposantes(TComponent* owner) : TQSSkinFrame(owner) {}
 
 bool TFicheAffichageComposantes::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeComposantes->Liste()->SetDefaultRowHeight(18);
   auto titre = [](const char* cle) {
@@ -190,9 +189,7 @@ void TFicheAffichageComposantes::Actualiser(Byte) {
   }
   const bool groupe = ChargerComposantesDeGroupe(ressources);
   groupe_ = groupe ? ressources.Elements[0] : 0;
-  ListeComposantes->SetVisible(groupe);
-  TitreListeComposantes->SetVisible(groupe);
-  LabelMessageAucuneSelection->SetVisible(!groupe);
+  controles_.Appliquer(VueAffichageComposantes(groupe));
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffComposanteAucuneSelection"));
   if (groupe)
     TitreListeComposantes->SetText(

@@ -3,12 +3,15 @@
 // headcounts; the creation line adds classes and parts picked in the
 // selection dialog (screens/courses/EcrSelec.h), the delete key takes the
 // selected components out of the group after a question. The rows are data/courses/SupPartition.h's
-// (ChargerComposantesDeGroupe). Qt-free.
+// (ChargerComposantesDeGroupe), what it shows viewmodel/curricula/SubdivisionClasses.h's view.
+// Qt-free.
 #pragma once
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
 
 class TLabel;
 class TQSPanelTitre;
@@ -48,4 +51,5 @@ class TFicheAffichageComposantes : public TQSSkinFrame, public IAffichageFiche {
   void DessinerCellule(TOWKCustomList* liste, bool effectif, Integer row, const TRect& rect);
   void Apres();
   Cardinal groupe_ = 0;
+  TControlesNommes controles_{this};
 };
