@@ -6,7 +6,8 @@
 // With --json, what the journeys (tests/app/parcours/) check of a saved
 // base, as one JSON object in UTF-8: the subjects (code, name), the
 // resources by kind (teachers, groups, classes, parts, rooms: name, first
-// name, code, entered headcount or capacity), the courses (identifier,
+// name, code, entered headcount or capacity; a part, the record numbers of
+// the resources it is linked to), the courses (identifier,
 // state, placed or not, day, place in the day, duration, place mode,
 // subject's code and name, the names of their resources by kind), the
 // students (name, first name, sex: 0 male, 1 female), the hour labels of
@@ -39,6 +40,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/TypeCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
@@ -152,10 +154,18 @@ void EcrireJson(TNetBase* base) {
     const Byte genre = Ressources()->Genre;
     const std::string nom = NomRessourceCourante();
     ressources[r] = {genre, nom};
-    parGenre[NomGenre(genre)].push_back("{\"numero\": " + std::to_string(r) + ", \"nom\": " + Json(nom) +
-                                        ", \"prenom\": " + Json(PrenomRessourceCourante()) +
-                                        ", \"code\": " + Json(CodeRessourceCourante()) +
-                                        ", \"effectif\": " + std::to_string(Ressources()->EffectifSaisi) + "}");
+    std::string entree = "{\"numero\": " + std::to_string(r) + ", \"nom\": " + Json(nom) +
+                         ", \"prenom\": " + Json(PrenomRessourceCourante()) +
+                         ", \"code\": " + Json(CodeRessourceCourante()) +
+                         ", \"effectif\": " + std::to_string(Ressources()->EffectifSaisi);
+    if (genre == GenrePartieTD || genre == GenrePartieOption) {
+      std::vector<Cardinal> liees;
+      PartiesLiees(r, liees);
+      entree += ", \"liees\": [";
+      for (std::size_t i = 0; i < liees.size(); ++i) entree += (i ? ", " : "") + std::to_string(liees[i]);
+      entree += "]";
+    }
+    parGenre[NomGenre(genre)].push_back(entree + "}");
   }
   premier = true;
   for (const auto& [genre, liste] : parGenre) {
