@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "viewmodel/common/ContenuOuMessage.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ bool ValiderMatriceRubriques(const TMatriceRubriques& m, Byte genre, const std::
 TVueChoixFamille VueChoixFamille(const TMatriceRubriques& matrice) {
   const bool familles = matrice.NombreFamilles() > 0;
   TVueChoixFamille v;
-  v.ListeFamille.Visible = familles;
+  MontrerContenuOuMessage(familles, v.PanelAucuneFamille, {&v.ListeFamille});
   v.BtnValider.Actif = familles;
-  v.PanelAucuneFamille.Visible = !familles;
   return v;
 }

@@ -11,6 +11,7 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/common/ContenuOuMessage.h"
 #include "viewmodel/common/LibellesSemaines.h"
 
 LigneContenuModule* TableContenuModules = nullptr;
@@ -262,8 +263,7 @@ std::vector<Cardinal> ApportsDesLignesContenu(const std::vector<Cardinal>& ligne
 
 void AfficherContenu(bool avecContenu, bool modifiable, bool lignesChoisies, TEtatControle& contenu,
                      TVueAffichageContenu& v) {
-  contenu.Visible = avecContenu;
-  v.LabelMessageAucuneSelection.Visible = !avecContenu;
+  MontrerContenuOuMessage(avecContenu, v.LabelMessageAucuneSelection, {&contenu});
   v.BtnCrayonType.Actif = modifiable && lignesChoisies;
   v.BtnCrayonDuree.Actif = modifiable && lignesChoisies;
 }

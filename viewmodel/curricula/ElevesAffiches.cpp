@@ -8,6 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/common/ContenuOuMessage.h"
 #include "viewmodel/lists/ColonnesEleves.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupColon.h"
@@ -88,8 +89,6 @@ Cardinal TElevesAffiches::LigneDeEleve(Cardinal eleve) const {
 
 TVueAffEleves VueAffEleves(bool ressourcesChoisies) {
   TVueAffEleves v;
-  v.LabelMessageAucuneSelection.Visible = !ressourcesChoisies;
-  v.PanelTitreEleve.Visible = ressourcesChoisies;
-  v.ListeEleve.Visible = ressourcesChoisies;
+  MontrerContenuOuMessage(ressourcesChoisies, v.LabelMessageAucuneSelection, {&v.PanelTitreEleve, &v.ListeEleve});
   return v;
 }

@@ -15,6 +15,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/common/ContenuOuMessage.h"
 
 TContexteParties* ContexteParties = nullptr;
 
@@ -327,8 +328,6 @@ void AfficherChoixCreationComposant(bool modeTD, bool partitionChoisie, TVueCrea
 
 TVueAffichageComposantes VueAffichageComposantes(bool groupe) {
   TVueAffichageComposantes v;
-  v.LabelMessageAucuneSelection.Visible = !groupe;
-  v.TitreListeComposantes.Visible = groupe;
-  v.ListeComposantes.Visible = groupe;
+  MontrerContenuOuMessage(groupe, v.LabelMessageAucuneSelection, {&v.TitreListeComposantes, &v.ListeComposantes});
   return v;
 }

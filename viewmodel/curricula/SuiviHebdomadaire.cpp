@@ -14,6 +14,7 @@
 #include "database/RecordStore.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
+#include "viewmodel/common/ContenuOuMessage.h"
 
 namespace {
 
@@ -352,9 +353,8 @@ TVueParamSuiviHebdomadaire VueParamSuiviHebdomadaire(Cardinal options, Byte sema
 
 TVueSuiviHebdomadaire VueSuiviHebdomadaire(bool enseignants) {
   TVueSuiviHebdomadaire v;
-  v.LabelMessageAucuneSelection.Visible = !enseignants;
-  for (TEtatControle* c : {&v.PanelTitreSuiviHebdomadaireCFA, &v.ListeSuiviHebdomadaireCFA,
-                           &v.ListeTotauxSuiviHebdomadaireCFA})
-    c->Visible = enseignants;
+  MontrerContenuOuMessage(enseignants, v.LabelMessageAucuneSelection,
+                          {&v.PanelTitreSuiviHebdomadaireCFA, &v.ListeSuiviHebdomadaireCFA,
+                           &v.ListeTotauxSuiviHebdomadaireCFA});
   return v;
 }

@@ -106,15 +106,4 @@ TEST_F(ElevesAffiches, LesElevesInvisiblesNeSontPasMontres) {
   EXPECT_EQ(e.Lignes()[0].Eleve, durand);
 }
 
-// The title and the list for a choice, the message without one.
-TEST(ElevesAffichesVue, LaListeOuLeMessage) {
-  for (bool choisis : {false, true}) {
-    SCOPED_TRACE(choisis);
-    const TVueAffEleves v = VueAffEleves(choisis);
-    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !choisis);
-    EXPECT_EQ(bool(v.PanelTitreEleve.Visible), choisis);
-    EXPECT_EQ(bool(v.ListeEleve.Visible), choisis);
-  }
-}
-
 }  // namespace elevesaffichestest

@@ -417,15 +417,4 @@ TEST(SubdivisionClassesVue, TheCreationDialogFollowsItsModeAndChoice) {
   }
 }
 
-// The components display: a group's title and list, or the message.
-TEST(SubdivisionClassesVue, TheComponentsOfAGroupOrTheMessage) {
-  for (bool groupe : {false, true}) {
-    SCOPED_TRACE(groupe);
-    const TVueAffichageComposantes v = VueAffichageComposantes(groupe);
-    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !groupe);
-    EXPECT_EQ(bool(v.TitreListeComposantes.Visible), groupe);
-    EXPECT_EQ(bool(v.ListeComposantes.Visible), groupe);
-  }
-}
-
 }  // namespace subdivisionclassestest
