@@ -38,11 +38,15 @@ constexpr Integer LargeurBandeMois = 15;
 // The title (its settings button opens the dialog), the message without a
 // teacher, the follow-up and the totals under it. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)),
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)),
      .Legende = Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
-    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
-    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
+    {.Genre = kListe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
+    {.Genre = kListe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSuiviHebdomadaire, TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
 };
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;

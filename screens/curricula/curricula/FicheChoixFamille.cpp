@@ -102,11 +102,12 @@ TClesGenre ClesGenre(Byte genre) {
 // once the grid is built.
 const TDescriptionControle kControles[] = {
     {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, ListeFamille))},
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, PanelAucuneFamille)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, PanelAucuneFamille)),
+     .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, LabelAucuneFamille)),
      .Parent = "PanelAucuneFamille"},
-    {.Genre = kBoutonPose, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, BtnValider)), .L = LargeurBouton,
-     .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 1},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixFamille, TFicheChoixFamille, BtnValider)),
+     .L = LargeurBouton, .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstValider"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnAnnuler)), .L = LargeurBouton,
      .H = HauteurBouton, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler1"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheChoixFamille, BtnEditionFamille)), .L = 2 * LargeurBouton,

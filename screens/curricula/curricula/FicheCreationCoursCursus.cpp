@@ -113,7 +113,8 @@ const TDescriptionControle kBas[] = {
     {.Genre = kObjetDomaine, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, DomainePotentiel))},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, CBSelectionnerCours)),
      .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
-    {.Genre = kBoutonPose, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnValider)),
+    {.Genre = kBoutonPose,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnValider)),
      .Legende = Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"), .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnAnnuler)),
      .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 1},
@@ -169,11 +170,18 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
   controles_.Construire(kHaut);
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
-  controles_.Construire(
-      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)), SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(
+      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)),
+      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(
+      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)),
+      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(
+      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)),
+      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(
+      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)),
+      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
   controles_.Construire(kBas);
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);

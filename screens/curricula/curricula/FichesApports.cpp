@@ -18,20 +18,20 @@ namespace {
 // The modules shown or not; the order of the columns when several diplomas
 // are selected (the texts follow the modules' box); the close button.
 const TDescriptionControle kParametres[] = {
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, CheckBoxModule)), .X = 12, .Y = 10,
-     .L = 300, .H = 20, .Legende = Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, CheckBoxModule)),
+     .X = 12, .Y = 10, .L = 300, .H = 20, .Legende = Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
     {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), .X = 12, .Y = 38,
      .L = 316, .H = 150, .Legende = Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, LabelColonnes)), .Parent = "GB_Options",
      .X = 10, .Y = 24, .L = 290, .H = 16, .Legende = Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},
     {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, PanelBoutonTri)), .Parent = "GB_Options",
      .X = 10, .Y = 46, .L = 296, .H = 80},
-    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnDiplome)), .Parent = "PanelBoutonTri",
-     .X = 10, .Y = 4, .L = 280, .H = 20, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnMatiere)), .Parent = "PanelBoutonTri",
-     .X = 10, .Y = 30, .L = 280, .H = 20, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnType)), .Parent = "PanelBoutonTri",
-     .X = 10, .Y = 56, .L = 280, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnDiplome)),
+     .Parent = "PanelBoutonTri", .X = 10, .Y = 4, .L = 280, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnMatiere)),
+     .Parent = "PanelBoutonTri", .X = 10, .Y = 30, .L = 280, .H = 20, .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamApports, TFicheParamApportMatiere, RadioBtnType)),
+     .Parent = "PanelBoutonTri", .X = 10, .Y = 56, .L = 280, .H = 20, .Option = 1},
     {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, BtnFermer)), .X = 340 - 12 - 100,
      .Y = 202, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 3},
 };

@@ -117,9 +117,12 @@ void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bo
 // The message without selection, the title and the components' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, LabelMessageAucuneSelection))},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, TitreListeComposantes))},
-    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, ListeComposantes))},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, TitreListeComposantes))},
+    {.Genre = kListe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageComposantes, TFicheAffichageComposantes, ListeComposantes))},
 };
 
 }  // namespace

@@ -41,13 +41,17 @@ constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
 // message without selection. Placed by Disposer.
 const TDescriptionControle kControles[] = {
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeLiens))},
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelFenetreLiens)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelFenetreLiens)),
+     .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeClasses)),
      .Parent = "PanelFenetreLiens"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageLiens, ListeLiens)), .Parent = "PanelFenetreLiens"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, TitreListeAutresClasses))},
-    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, ListePartiesAutresClasses))},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, LabelMessageAucuneSelection))},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, TitreListeAutresClasses))},
+    {.Genre = kListe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, ListePartiesAutresClasses))},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, LabelMessageAucuneSelection))},
 };
 
 // The own resource of the one selected row of the classes list (0 when
@@ -83,12 +87,16 @@ bool TFicheAffichageLiens::Construire() {
   // of its own that owns it.
   TControlesNommes& images = controlesImages_;
   images.Nommer(SansNom("PanelFenetreLiens"), PanelFenetreLiens);
-  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonClasse)), SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonClasse)), "PanelFenetreLiens",
+  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonClasse)),
+                                      SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonClasse)), "PanelFenetreLiens",
                                       CoteImage));
-  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonAutre)), SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonAutre)), nullptr, CoteImage));
-  images.Construire(
-      LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage2)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image2)), "PanelFenetreLiens", CoteImage, kImage));
-  images.Construire(LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage3)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image3)), nullptr, CoteImage, kImage));
+  images.Construire(LignesBoutonImage(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelCrayonAutre)),
+                                      SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, BtnCrayonAutre)), nullptr, CoteImage));
+  images.Construire(LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage2)),
+                                       SansNom(Q_MEMBRE(TFicheAffichageLiens, Image2)), "PanelFenetreLiens", CoteImage,
+                                       kImage));
+  images.Construire(LignesPanneauCarre(SansNom(Q_LIE_MEMBRE(TVueAffichageLiens, TFicheAffichageLiens, PanelImage3)),
+                                       SansNom(Q_MEMBRE(TFicheAffichageLiens, Image3)), nullptr, CoteImage, kImage));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
   TitreListeLiens->OnConfigurationClick = [this](TObject*) { OuvrirParametres(); };

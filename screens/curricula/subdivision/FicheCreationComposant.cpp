@@ -33,8 +33,8 @@ constexpr Integer HauteurClient = 260;
 // the parts' title, code, name and count, the out-of-teaching box and its
 // second line, the buttons.
 const TDescriptionControle kControles[] = {
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, PanelListe)), .X = 10, .Y = 10,
-     .L = LargeurListe, .H = 240, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, PanelListe)),
+     .X = 10, .Y = 10, .L = LargeurListe, .H = 240, .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, Label4)), .Parent = "PanelListe",
      .L = LargeurListe, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, ListeChoixPartition)), .Parent = "PanelListe",
@@ -53,10 +53,12 @@ const TDescriptionControle kControles[] = {
      .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComNombre")},
     {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, EditNombre)), .X = Gauche + 90, .Y = 102,
      .L = 40, .H = 22},
-    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement)), .X = Gauche,
-     .Y = 136, .L = 400, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage3")},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement2)), .X = Gauche + 20,
-     .Y = 156, .L = 380, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage6")},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement)),
+     .X = Gauche, .Y = 136, .L = 400, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage3")},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, CheckBoxHorsEnseignement2)),
+     .X = Gauche + 20, .Y = 156, .L = 380, .H = 18, .Legende = Q_CLE_TRADUCTION("EcrCrComMessage6")},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheCreationComposant, BtnAnnuler)), .X = LargeurClient - 10 - 100,
      .Y = HauteurClient - 36, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer")},
     {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationComposant, TFicheCreationComposant, BtnValider)),

@@ -79,8 +79,8 @@ def parcours_liens_parties():
             radios.setdefault(r.texte.strip(), []).append(r)
         if len(radios.get(TOUTES, [])) != 2 or len(radios.get(SELECTION, [])) != 2:
             raise parcours.EchecParcours("the entry's choices: %s" % sorted(radios))
-        mettre_tous = min(radios[TOUTES], key=lambda r: r.rect.y)
-        if not mettre_tous.coche or any(r.coche for r in radios[SELECTION] + [max(radios[TOUTES], key=lambda r: r.rect.y)]):
+        mettre_tous, enlever_tous = sorted(radios[TOUTES], key=lambda r: r.rect.y)
+        if not mettre_tous.coche or any(r.coche for r in radios[SELECTION] + [enlever_tous]):
             raise parcours.EchecParcours("the entry does not open on putting links with every row")
         if any(r.actif for r in radios[SELECTION]):
             raise parcours.EchecParcours("the selected rows' choices are offered without a selected row")
