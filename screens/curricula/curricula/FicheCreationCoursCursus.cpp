@@ -1,6 +1,7 @@
 #include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
@@ -170,18 +171,18 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
   controles_.Construire(kHaut);
-  controles_.Construire(LignesBoutonImage(
-      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)),
-      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(
-      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)),
-      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(
-      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)),
-      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(
-      SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)),
-      SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
+  // The four pencils, each in a panel of its own.
+  const std::pair<TNomControle, TNomControle> crayons[] = {
+      {SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)),
+       SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonDuree))},
+      {SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)),
+       SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonSP))},
+      {SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)),
+       SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonMb))},
+      {SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)),
+       SansNom(Q_LIE_MEMBRE(TVueCreationCoursCursus, TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire))}};
+  for (const auto& [panneau, bouton] : crayons)
+    controles_.Construire(LignesBoutonImage(panneau, bouton, nullptr, CoteCrayon));
   controles_.Construire(kBas);
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
