@@ -12,6 +12,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/settings/ParametresServices.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
@@ -25,16 +26,18 @@ const TDescriptionControle kControles[] = {
      .Y = 5, .L = 420, .H = 109},
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, GB_Options2)), .Parent = "PanelPrincipal", .X = 10,
      .Y = 120, .L = 420, .H = 81},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, CBCompterCoursnonPlaces)), .Parent = "GB_Options",
-     .X = 8, .Y = 2, .L = 400, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxUniquementDesCoursExtraits)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamServices, TFicheParamServices, CBCompterCoursnonPlaces)),
+     .Parent = "GB_Options", .X = 8, .Y = 2, .L = 400, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueParamServices, TFicheParamServices, CheckBoxUniquementDesCoursExtraits)),
      .Parent = "GB_Options", .X = 8, .Y = 28, .L = 400, .H = 17, .Legende = "EcrParamServicesUnqtDesCoursExtraits"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxComptabiliserJoursFeries)),
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueParamServices, TFicheParamServices, CheckBoxComptabiliserJoursFeries)),
      .Parent = "GB_Options", .X = 8, .Y = 53, .L = 400, .H = 17,
      .Legende = "SupConstComptabiliser_les_jours_fériés6"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxPasSansRubrique)), .Parent = "GB_Options2",
-     .X = 8, .L = 400, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxSansColonneMatiere)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamServices, TFicheParamServices, CheckBoxPasSansRubrique)),
+     .Parent = "GB_Options2", .X = 8, .L = 400, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueParamServices, TFicheParamServices, CheckBoxSansColonneMatiere)),
      .Parent = "GB_Options2", .X = 8, .Y = 23, .L = 400, .H = 17, .Legende = "EcrParamServicesSansColonneMatiere"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheParamServices, BtnFermer)), .Parent = "PanelPrincipal",
      .Legende = "SupConstFermer"},
@@ -70,17 +73,10 @@ TFicheParamServices::TFicheParamServices(TComponent* owner, Byte genre, std::fun
       "EcrParamServicesNePasAfficherSansRubriquesMatiere", "EcrParamServicesNePasAfficherSansRubriquesProfesseur",
       "EcrParamServicesNePasAfficherSansRubriquesClasse", "EcrParamServicesNePasAfficherSansRubriquesSalle"};
   CheckBoxPasSansRubrique->SetCaption(TraduireCle(sansRubrique[genre]));
-  // Without any sub-family of the kind, every row is without heading: the
-  // box is greyed and ticked.
-  const bool avecRubriques = NombreTotalSousFamillesDeGenre(GenreFamille(genre)) > 0;
-  CBCompterCoursnonPlaces->SetCheckedSansNotification(p.CompterCoursNonPlaces);
-  CheckBoxUniquementDesCoursExtraits->SetCheckedSansNotification(p.ServicesCoursExtraitsSeulement);
-  CheckBoxComptabiliserJoursFeries->SetCheckedSansNotification(p.CompterJoursFeries);
-  CheckBoxPasSansRubrique->SetCheckedSansNotification(p.ServicesPasSansEntete || !avecRubriques);
-  CheckBoxSansColonneMatiere->SetCheckedSansNotification(p.ServicesAfficherColonneMatiere);
-  CheckBoxComptabiliserJoursFeries->SetVisible(genre != 3);
-  CheckBoxPasSansRubrique->SetEnabled(avecRubriques);
-  CheckBoxSansColonneMatiere->SetVisible(genre == 0);
+  TVueParamServices vue;
+  ReglerVueParamServices(p, {.Genre = genre, .AvecRubriques = NombreTotalSousFamillesDeGenre(GenreFamille(genre)) > 0},
+                         vue);
+  controles.Appliquer(vue);
   BtnFermer->ModalResult = mrOk;
   if (!CheckBoxComptabiliserJoursFeries->Visible()) {
     const Integer d = CheckBoxComptabiliserJoursFeries->Height() + 5;
