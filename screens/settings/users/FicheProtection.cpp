@@ -28,6 +28,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/TriCours.h"
+#include "viewmodel/users/FicheProtectionVue.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ constexpr Integer TailleMinimaleCoche = 4;
 // Under the owner's choice: the protection box, the users' list in its
 // panel, the buttons' panel.
 const TDescriptionControle kControles[] = {
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheProtection, CheckProtege)), .X = 8, .Y = 50,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueProtection, TFicheProtection, CheckProtege)), .X = 8, .Y = 50,
      .L = LargeurClient - 16, .H = 18},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheProtection, PanelUtilisateurs)), .Y = HautListe,
-     .L = LargeurClient, .H = HauteurListe, .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueProtection, TFicheProtection, PanelUtilisateurs)),
+     .Y = HautListe, .L = LargeurClient, .H = HauteurListe, .Option = 1},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheProtection, ListeUtilisateurs)), .Parent = "PanelUtilisateurs",
      .X = 4, .L = LargeurClient - 8, .H = HauteurListe},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheProtection, PanelBoutons)), .Y = HautListe + HauteurListe,
@@ -148,8 +149,7 @@ TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owne
   using namespace fiches_simples;
   PreparerFiche(this, LargeurClient, HauteurClient, true);
   CreerChoixProprietaire(this, LargeurClient, 8, 8, LabelProprietaire, ComboBoxProprietaire);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   ListeUtilisateurs->SetDefaultRowHeight(19);
   ListeUtilisateurs->SetFixedRows(1);
   ListeUtilisateurs->SetScrollBars(ssVertical);
@@ -261,10 +261,8 @@ void TFicheProtection::FormShow(TObject*) {
       lignes_ = DroitsCreation->DroitsCreationCours;
     else
       CocherToutLesUtilisateursDuGroupe(lignes_, proprietairePropose_, changement_, resume_, true);
-    CheckProtege->SetEnabled(false);
   } else {
     PositionnerDrapeaux(lignes_, Items);
-    CheckProtege->SetEnabled(!LectureSeule);
   }
   ListeUtilisateurs->ActualiserNombreLignes(Integer(lignes_.size()), 0, 1);
   BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
@@ -278,8 +276,16 @@ void TFicheProtection::FormShow(TObject*) {
 }
 
 void TFicheProtection::Disposer() {
-  const Integer hauteur = ModeCreationCours || LignesVisibles(changement_, resume_) ? HauteurListe : 0;
-  PanelUtilisateurs->SetVisible(hauteur > 0);
+  const TCheckBoxState e = CheckProtege->State();
+  TVueProtection vue;
+  ReglerVueProtection({.Creation = ModeCreationCours,
+                       .LectureSeule = LectureSeule,
+                       .Resume = resume_,
+                       .Changement = changement_,
+                       .EtatCase = Byte(e == cbUnchecked ? 0 : e == cbChecked ? 1 : 2)},
+                      vue);
+  controles_.Appliquer(vue);
+  const Integer hauteur = vue.PanelUtilisateurs.Visible ? HauteurListe : 0;
   PanelUtilisateurs->SetHeight(hauteur);
   PanelBoutons->SetTop(HautListe + hauteur);
   SetClientHeight(HautListe + hauteur + HauteurBoutons);

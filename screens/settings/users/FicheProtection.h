@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/ExtCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -99,9 +100,12 @@ class TFicheProtection : public TQSSkinFormArrondie {
   void DoShow() override;
 
  private:
+  // The box's and the rows' states (ReglerVueProtection,
+  // viewmodel/users/FicheProtectionVue.h) applied, the rows' panel sized.
   void Disposer();
   bool Modifiables() const;
   void DessinerCoche(TCanvas* c, const TRect& rect, TCocheAcces coche) const;
+  TControlesNommes controles_{this};
   bool enAffichage_ = false;
   std::vector<TLigneDroitAcces> lignes_;
   std::vector<TChangementItem> changements_;
