@@ -13,26 +13,32 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/settings/DelaiTrajetSite.h"
 
 namespace {
 
-constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaines = 3;
+constexpr Integer UniteAucune = UniteTrajetAucune, UniteHeures = UniteTrajetHeures, UniteJours = UniteTrajetJours,
+                  UniteSemaines = UniteTrajetSemaines;
 
 // No delay, or one in hours, days or weeks, each chosen in the box beside
 // its button; the buttons placed once captioned.
 const TDescriptionControle kControles[] = {
-    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), .X = 12, .Y = 10, .L = 110,
-     .H = 17, .Option = 1},
-    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), .X = 12, .Y = 38, .L = 110,
-     .H = 17, .Legende = "EcrDelaiTrajetSiteEnHeure", .Option = 1},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxHeure)), .X = 126, .Y = 36, .L = 120},
-    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), .X = 12, .Y = 66, .L = 110,
-     .H = 17, .Legende = "EcrDelaiTrajetSiteEnJour", .Option = 1},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxJour)), .X = 126, .Y = 64, .L = 120},
-    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), .X = 12, .Y = 94, .L = 110,
-     .H = 17, .Legende = "EcrDelaiTrajetSiteEnSemaine", .Option = 1},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxSemaine)), .X = 126, .Y = 92, .L = 120},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), .Legende = "SupConstValider"},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, RBAucun)),
+     .X = 12, .Y = 10, .L = 110, .H = 17, .Option = 1},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, RBHeure)),
+     .X = 12, .Y = 38, .L = 110, .H = 17, .Legende = "EcrDelaiTrajetSiteEnHeure", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, ComboBoxHeure)),
+     .X = 126, .Y = 36, .L = 120},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, RBJour)),
+     .X = 12, .Y = 66, .L = 110, .H = 17, .Legende = "EcrDelaiTrajetSiteEnJour", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, ComboBoxJour)),
+     .X = 126, .Y = 64, .L = 120},
+    {.Genre = kRadioSansSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, RBSemaine)),
+     .X = 12, .Y = 94, .L = 110, .H = 17, .Legende = "EcrDelaiTrajetSiteEnSemaine", .Option = 1},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, ComboBoxSemaine)),
+     .X = 126, .Y = 92, .L = 120},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueDelaiTrajet, TFicheDelaiTrajetSite, BtnValider)),
+     .Legende = "SupConstValider"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), .Legende = "SupConstAnnuler"},
 };
 
@@ -44,8 +50,7 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
   SetCaption(TraduireCle("EcrEtatTitre3ListeTrajet"));
   SetClientWidth(257);
   SetClientHeight(165);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   RBAucun->SetCaption(TSites::TexteTrajet(0));
   RBAucun->OnClick = [this](TObject*) { RBClick(UniteAucune); };
   for (auto [bouton, boite, unite] : {std::tuple{RBHeure, ComboBoxHeure, UniteHeures},
@@ -104,20 +109,14 @@ void TFicheDelaiTrajetSite::AffecterTrajet(Cardinal trajet) {
 }
 
 void TFicheDelaiTrajetSite::AfficherChoix() {
-  for (Integer u = UniteAucune; u <= UniteSemaines; ++u) {
-    Bouton(u)->SetCheckedSansNotification(false);
-    if (TQSbsSkinComboBox* c = Combo(u)) c->SetEnabled(false);
-  }
   Integer item = -1;
   const Integer unite = TSites::AnalyserTrajet(code_, item);
-  if (TQSbsSkinComboBox* c = Combo(unite)) {
+  if (TQSbsSkinComboBox* c = Combo(unite))
     if (item >= 0 && item < c->Items()->Count()) c->SetItemIndex(item);
-    c->SetEnabled(true);
-  }
-  // Its handler then finds the combo box enabled (or the code 0) and does
-  // nothing.
-  Bouton(unite)->SetChecked(true);
-  BtnValider->SetEnabled(trajet_ != 0 && SitesInstance()->ValeurTrajetDifferente(trajet_, code_));
+  TVueDelaiTrajet vue;
+  ReglerVueDelaiTrajet(
+      {.Unite = unite, .Modifie = trajet_ != 0 && SitesInstance()->ValeurTrajetDifferente(trajet_, code_)}, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheDelaiTrajetSite::RBClick(Integer unite) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TQSRadioButton;
@@ -39,6 +40,9 @@ class TFicheDelaiTrajetSite : public TQSSkinFormArrondie {
   TQSRadioButton* Bouton(Integer unite) const;
   TQSbsSkinComboBox* Combo(Integer unite) const;
   static Integer CodeItem(Integer unite, Integer item);
+  // The unit's button and list and Valider (ReglerVueDelaiTrajet,
+  // viewmodel/settings/DelaiTrajetSite.h) bound to their lines.
+  TControlesNommes controles_{this};
   Cardinal trajet_ = 0;
   Integer code_ = 0;
 };
