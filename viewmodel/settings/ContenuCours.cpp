@@ -45,3 +45,11 @@ bool BasculerLigneContenuCours(TTableLignesAffichage& table, Byte genre, bool si
   l.Affichee = !l.Affichee;
   return table.Modifier(l);
 }
+
+void ReglerVueContenuCours(const TDonneesContenuCours& d, TVueContenuCours& v) {
+  v.CheckBoxNumeroOrdreSession.Coche = d.NumeroOrdreSeance;
+  v.RadioBtnCouleurMatiere.Coche = d.ModeCouleur == 0;
+  v.RadioBtnCouleurTypologie.Coche = d.ModeCouleur == 1;
+  v.RadioBtnCouleurSite.Coche = d.ModeCouleur == 2;
+  v.RadioBtnCouleurSite.Visible = d.Sites;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 #include "viewmodel/grid/LignesAffichage.h"
 
 std::vector<TypeLigneAffichage> LignesContenuCours(const TTableLignesAffichage& table, Byte genre, bool sites);
@@ -35,3 +36,17 @@ Integer DeplacerLigneContenuCours(TTableLignesAffichage& table, Byte genre, bool
 // The shown flag of the line at a row toggled, its order kept; false when
 // there is no such row.
 bool BasculerLigneContenuCours(TTableLignesAffichage& table, Byte genre, bool sites, Integer ligne);
+
+// The frame's boxes that follow the preferences, each named as its control:
+// the session number's box, and the course colour's buttons (0 subject, 1
+// typology, 2 site; another mode ticks none), the site's shown only while
+// the establishment uses sites.
+struct TVueContenuCours {
+  TEtatControle CheckBoxNumeroOrdreSession, RadioBtnCouleurMatiere, RadioBtnCouleurTypologie, RadioBtnCouleurSite;
+};
+struct TDonneesContenuCours {
+  bool NumeroOrdreSeance = false;  // the session number shown on the blocks
+  Byte ModeCouleur = 0;            // the course colour's mode
+  bool Sites = false;              // the establishment uses sites
+};
+void ReglerVueContenuCours(const TDonneesContenuCours& d, TVueContenuCours& v);

@@ -86,18 +86,22 @@ const TDescriptionControle kContenu[] = {
      .Y = 50, .L = 270, .H = 150, .Legende = "EcrChoixAffichagePlanningTitreLabel1"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, ListGenres)), .Parent = "GBInfo",
      .X = 12, .Y = 50, .L = LargeurCoche + LargeurNom + 20, .H = 200},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, CheckBoxNumeroOrdreSession)),
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, CheckBoxNumeroOrdreSession)),
      .Parent = "GBInfo", .X = 12, .Y = 236, .L = 300, .H = 17, .Legende = "EcrChoixAffichagePlanningNumOrdreSession"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, GBCouleur)),
      .Parent = "PanelParent", .X = 10, .Y = 288, .L = 520, .H = 46,
      .Legende = "EcrChoixAffichagePlanningLabelAfficherCouleur"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurMatiere)),
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, RadioBtnCouleurMatiere)),
      .Parent = "GBCouleur", .X = 12, .Y = 2, .L = 160, .H = 17, .Legende = "EcrChoixAffichagePlanningCoulMatiere",
      .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurTypologie)),
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, RadioBtnCouleurTypologie)),
      .Parent = "GBCouleur", .X = 180, .Y = 2, .L = 160, .H = 17, .Legende = "EcrChoixAffichagePlanningCoulTypologie",
      .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurSite)),
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, RadioBtnCouleurSite)),
      .Parent = "GBCouleur", .X = 348, .Y = 2, .L = 160, .H = 17, .Legende = "EcrChoixAffichagePlanningCoulSite",
      .Option = 1},
 };
@@ -167,7 +171,6 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
   BtnDown->ChargerImage("FlecheVersLeBasPourListe");
   BtnDown->OnClick = [this](TObject*) { BtnDownClick(); };
 
-  CheckBoxNumeroOrdreSession->SetCheckedSansNotification(Preferences().Valeurs().ListeCoursNumeroOrdreSeance);
   CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
   // The sample of the session-number mark, right after the box's caption:
   // an orange triangle in the lower right half.
@@ -186,18 +189,21 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
   c->Pen()->SetColor(orange);
   c->Polygon({TPoint{24, 14}, TPoint{24, 0}, TPoint{0, 14}});
 
+  // Without sites in use: no site colour (the three choices stand on one
+  // line, so the box keeps its height).
+  TVueContenuCours vue;
+  ReglerVueContenuCours({.NumeroOrdreSeance = Preferences().Valeurs().ListeCoursNumeroOrdreSeance,
+                         .ModeCouleur = Preferences().ModeCouleurCours(),
+                         .Sites = sites_},
+                        vue);
+  controles.Appliquer(vue);
   const TQSSkinRadioButton* boutons[] = {RadioBtnCouleurMatiere, RadioBtnCouleurTypologie, RadioBtnCouleurSite};
-  const Byte mode = Preferences().ModeCouleurCours();
   for (Byte m = 0; m < 3; ++m) {
     auto* r = const_cast<TQSSkinRadioButton*>(boutons[m]);
-    if (m == mode) r->SetCheckedSansNotification(true);
     r->OnClick = [this, m, r](TObject*) {
       if (r->Checked()) RadioBtnCouleurClick(m);
     };
   }
-  // Without sites in use: no site colour (the three choices stand on one
-  // line, so the box keeps its height).
-  if (!sites_) RadioBtnCouleurSite->SetVisible(false);
   Remplir();
   return true;
 }

@@ -93,4 +93,30 @@ TEST(ContenuCours, AfficheeBasculeSansChangerLOrdre) {
   EXPECT_EQ(Types(t, 2, true), (std::vector<Byte>{2, 0, 1, 3, 7, 4, 5, 6}));
 }
 
+// The colour's mode ticks its one button (an unknown mode none); the site's
+// button shows only with sites in use; the session box follows its
+// preference.
+TEST(ContenuCours, TheFramesBoxesFollowThePreferences) {
+  struct {
+    TDonneesContenuCours d;
+    bool matiere, typologie, site;
+  } const cas[] = {
+      {{.NumeroOrdreSeance = true, .ModeCouleur = 0, .Sites = true}, true, false, false},
+      {{.ModeCouleur = 1, .Sites = true}, false, true, false},
+      {{.ModeCouleur = 2, .Sites = true}, false, false, true},
+      {{.ModeCouleur = 2, .Sites = false}, false, false, true},
+      {{.ModeCouleur = 7, .Sites = false}, false, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << int(c.d.ModeCouleur) << c.d.Sites);
+    TVueContenuCours v;
+    ReglerVueContenuCours(c.d, v);
+    EXPECT_EQ(v.CheckBoxNumeroOrdreSession.Coche, c.d.NumeroOrdreSeance);
+    EXPECT_EQ(v.RadioBtnCouleurMatiere.Coche, c.matiere);
+    EXPECT_EQ(v.RadioBtnCouleurTypologie.Coche, c.typologie);
+    EXPECT_EQ(v.RadioBtnCouleurSite.Coche, c.site);
+    EXPECT_EQ(v.RadioBtnCouleurSite.Visible, c.d.Sites);
+  }
+}
+
 }  // namespace contenucourstest
