@@ -23,6 +23,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/settings/EditionColonnes.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
@@ -164,16 +165,17 @@ const TDescriptionControle kControles[] = {
      .Aligne = alClient},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel2)), .Parent = "PanelPrincipal", .H = 38,
      .Option = 3, .Aligne = alBottom},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelBouton)), .Parent = "PanelPrincipal",
-     .H = 46, .Option = 3, .Aligne = alBottom},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEditionDesListes, TFicheEditionDesListes, PanelBouton)),
+     .Parent = "PanelPrincipal", .H = 46, .Option = 3, .Aligne = alBottom},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel1)), .Parent = "PanelPrincipal",
      .Option = 3, .Aligne = alClient},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxMatiere)), .Parent = "PanelBouton",
-     .X = 4, .Y = 4, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamMat"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxClasse)), .Parent = "PanelBouton", .X = 4,
-     .Y = 24, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamDipl"},
-    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, LargeursParDefaut)), .Parent = "Panel2",
-     .Y = 6, .L = 160, .H = 26, .Legende = "EcrColonneLargeursParDefaut"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEditionDesListes, TFicheEditionDesListes, CheckBoxMatiere)),
+     .Parent = "PanelBouton", .X = 4, .Y = 4, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamMat"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEditionDesListes, TFicheEditionDesListes, CheckBoxClasse)),
+     .Parent = "PanelBouton", .X = 4, .Y = 24, .L = 420, .H = 17, .Legende = "EcrColonneAjoutParFamDipl"},
+    {.Genre = kBoutonLegende,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEditionDesListes, TFicheEditionDesListes, LargeursParDefaut)),
+     .Parent = "Panel2", .Y = 6, .L = 160, .H = 26, .Legende = "EcrColonneLargeursParDefaut"},
     {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnAnnuler)), .Parent = "Panel2",
      .X = 448 - 2 * 84, .Y = 6, .L = 79, .H = 26, .Legende = "SupConstAnnuler"},
     {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnFermer)), .Parent = "Panel2",
@@ -188,8 +190,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   Font()->SetName("Arial");
   SetClientWidth(468);
   SetClientHeight(420);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   PanelPrincipal->SetBorderWidth(10);
   OWKSelectionColonnes = new TQSSkinTransfert(Panel1);
   OWKSelectionColonnes->SetParent(Panel1);
@@ -222,7 +223,6 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   ChoisirTypeListeColonnes();
   SauvegarderCatalogueColonnes();
   sousFamillesOuverture_ = RubriquesServicesEnseignants;
-  LargeursParDefaut->SetEnabled(!ServicesEditeurActifs());
   AfficherCases();
   RemplirListes();
 }
@@ -241,11 +241,14 @@ TFicheEditionDesListes::~TFicheEditionDesListes() {
 }
 
 void TFicheEditionDesListes::AfficherCases() {
-  const bool enseignants = ServicesEditeurActifs() && ServicesEditeurColonnes.Genre &&
-                           ServicesEditeurColonnes.Genre() == 1;
-  PanelBouton->SetVisible(enseignants);
-  CheckBoxMatiere->SetCheckedSansNotification(RubriquesServicesEnseignants == 1);
-  CheckBoxClasse->SetCheckedSansNotification(RubriquesServicesEnseignants == 2);
+  const bool services = ServicesEditeurActifs();
+  TVueEditionDesListes vue;
+  ReglerVueEditionDesListes({.Services = services,
+                             .Enseignants = services && ServicesEditeurColonnes.Genre &&
+                                            ServicesEditeurColonnes.Genre() == 1,
+                             .Rubriques = RubriquesServicesEnseignants},
+                            vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEditionDesListes::RemplirListes() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TPanel;
@@ -76,11 +77,14 @@ class TFicheEditionDesListes : public TQSSkinFormArrondie {
   bool Annule() const { return annule_; }
 
  private:
+  // The family boxes and the default widths' button (ReglerVueEditionDesListes,
+  // viewmodel/settings/EditionColonnes.h) applied.
   void AfficherCases();
   void Disposer();
   bool annule_ = false;
   Byte sousFamillesOuverture_ = 0;
   bool fin_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Deletes every family entry (sub-family columns) of a catalogue list.
