@@ -18,6 +18,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/users/FicheUtilisateursVue.h"
 
 namespace {
 
@@ -66,11 +67,13 @@ const TDescriptionControle kControles[] = {
      .Aligne = alClient},
     {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, SkinPanelArrondi)),
      .Parent = "PanelContainer"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletListe)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, OngletListe)),
      .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletProfils)),
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, OngletProfils)),
      .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletAffectations)),
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, OngletAffectations)),
      .Parent = "SkinPanelArrondi", .X = RayonPanneau, .L = LargeurPage, .H = HauteurPage, .Option = 1},
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitre)),
      .Parent = "OngletListe", .X = 8, .Y = 8, .L = LargeurPage - 16, .H = HauteurBandeauTitre},
@@ -103,16 +106,19 @@ const TDescriptionControle kPageAffectations[] = {
 // captions written by FormCreate; under them, the users without a profile
 // (its text wrapped in its bounds, written by Actualiser).
 const TDescriptionControle kBoutonsListe[] = {
-    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS50)), .X = 572,
-     .Y = 8 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
-    {.Genre = kBoutonLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS40)), .X = 572,
-     .Y = 42 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
-    {.Genre = kLibelle, .Nom = Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansProfil), .X = 572,
-     .Y = 90 + HauteurBandeauTitre, .L = 214, .H = 120},
+    {.Genre = kBoutonLegende,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, BtnRecupererPRS50)),
+     .X = 572, .Y = 8 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
+    {.Genre = kBoutonLegende,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, BtnRecupererPRS40)),
+     .X = 572, .Y = 42 + HauteurBandeauTitre + 4, .L = 214, .H = 26, .Option = 2},
+    {.Genre = kLibelle, .Nom = Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, LabelSansProfil),
+     .X = 572, .Y = 90 + HauteurBandeauTitre, .L = 214, .H = 120},
     // Under the list, the accounts that may not change their own password
     // (its text wrapped in its bounds, written by Actualiser).
-    {.Genre = kLibelle, .Nom = Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansChangementMotDePasse), .X = 8,
-     .Y = HauteurPage - 8 - HauteurLigneSousListe, .L = LargeurListeUtilisateurs, .H = HauteurLigneSousListe},
+    {.Genre = kLibelle,
+     .Nom = Q_LIE_MEMBRE(TVueFicheUtilisateurs, TFicheAffectationUtilisateurs, LabelSansChangementMotDePasse),
+     .X = 8, .Y = HauteurPage - 8 - HauteurLigneSousListe, .L = LargeurListeUtilisateurs, .H = HauteurLigneSousListe},
 };
 
 }  // namespace
@@ -134,12 +140,13 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   PanelContainer->SetColor(clGray);
   SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
   PanelContainer->OnResize = [this](TObject*) { PanelContainerPreResize(); };
-  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(false);
+  // No page until a display is active.
+  AfficherPages("");
 
   AideBandeau(PanelTitre, "MFicheUtilisateurs");
   CreerListeUtilisateurs();
-  TControlesNommes boutons(OngletListe);
-  boutons.Construire(kBoutonsListe);
+  boutons_.emplace(OngletListe);
+  boutons_->Construire(kBoutonsListe);
   LabelSansProfil->SetAutoSize(false);
   LabelSansProfil->SetWordWrap(true);
   LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
@@ -161,10 +168,6 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  // The import is the supervisor's alone (the data half refuses the others
-  // too).
-  BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
-  BtnRecupererPRS40->SetEnabled(liste_.AdministrateurEstSuperviseur());
   // The work group of the window: one tab, three displays, the users list
   // active.
   groupe_ = std::make_unique<TGroupeDeTravailZV>("PRNCP");
@@ -217,6 +220,12 @@ TFicheAffectationUtilisateurs::~TFicheAffectationUtilisateurs() {
   delete verrouRouge_;
 }
 
+void TFicheAffectationUtilisateurs::AfficherPages(const std::string& affichage) {
+  TVueFicheUtilisateurs vue;
+  ReglerPagesFicheUtilisateurs(affichage, vue);
+  controles_.Appliquer(vue);
+}
+
 void TFicheAffectationUtilisateurs::PanelContainerPreResize() { DisposerControles(controles_, kDisposition); }
 
 std::string TFicheAffectationUtilisateurs::AffichageActif() const {
@@ -245,7 +254,7 @@ void TFicheAffectationUtilisateurs::ControleOngletsAffichageActivate(TObjetAffic
   TPanel* active = cle == "LST_UTIL" ? OngletListe : cle == "LST_PRF_UTIL" ? OngletProfils
                    : cle == "AFF_UTL"                 ? OngletAffectations
                                                       : nullptr;
-  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(p == active);
+  AfficherPages(active ? cle : "");
   if (active) Actualiser();
 }
 
@@ -255,10 +264,16 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   ListeUtilisateurs->Invalidate();
   const std::string sansProfil = TexteUtilisateursSansProfil(NumeroBaseCourante);
   LabelSansProfil->SetCaption(sansProfil);
-  LabelSansProfil->SetVisible(!sansProfil.empty());
   const std::string sansChangement = liste_.TexteSansChangementMotDePasse();
   LabelSansChangementMotDePasse->SetCaption(sansChangement);
-  LabelSansChangementMotDePasse->SetVisible(!sansChangement.empty());
+  TVueFicheUtilisateurs vue;
+  ReglerVueFicheUtilisateurs({.Affichage = AffichageActif(),
+                              .Superviseur = liste_.AdministrateurEstSuperviseur(),
+                              .SansProfil = !sansProfil.empty(),
+                              .SansChangement = !sansChangement.empty()},
+                             vue);
+  controles_.Appliquer(vue);
+  boutons_->Appliquer(vue);
 
   // The profiles page's rows (by name) and the assignments page's rows,
   // the remembered profile kept.

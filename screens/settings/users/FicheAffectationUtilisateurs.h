@@ -32,6 +32,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "display/AffichageZV.h"
 #include "platform/qt/ExtCtrls.h"
@@ -212,8 +213,13 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;
-  // The window's controls by name, for its layout (PanelContainerPreResize).
+  // The window's controls by name, for its layout (PanelContainerPreResize),
+  // and those of the users list's page; their states from the window's
+  // view (viewmodel/users/FicheUtilisateursVue.h).
   TControlesNommes controles_{this};
+  std::optional<TControlesNommes> boutons_;
+  // Only the page of that display's key shown.
+  void AfficherPages(const std::string& affichage);
 };
 
 // The menu command: the administrator's confirmation for the current base
