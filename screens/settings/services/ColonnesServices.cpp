@@ -24,6 +24,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/settings/ColonnesServicesVue.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
@@ -208,8 +209,9 @@ void TFicheAffichageServices::ConstruireColonnesServices() {
     AjouterColonnesFamilles(GenreFamillesColonnes(), ListeServices->ColCount());
   const bool sousFamilles = NombreColonnesSousFamillesServices() > 0;
   if (sousFamilles && (liste == 1 || liste == 2)) ListeServices->SetFixedCols(4);
-  ListeTotaux->SetVisible(liste == 1);
-  LabelTotaux->SetVisible(liste == 1);
+  TVueColonnesServices vue;
+  ReglerVueTotauxServices(liste, vue);
+  controles_.Appliquer(vue);
   AppliquerCatalogueServices();
   ListeServices->SetVisible(visible);
 }
@@ -390,11 +392,13 @@ void TFicheAffichageServices::PanelServiceResize() {
   // title; the weighting button likewise on the teachers' weighted column.
   const Integer basTitre = ListeServices->Top() + ListeServices->HauteurLigne(0) + ListeServices->HauteurLigne(1);
   PanelBtnPopup1->SetBounds(ListeServices->Left() + 1, basTitre - 21 + 1, 21, 21);
-  const bool pondere = ::ListeServices == 1 && ListeServices->ColonneAffichee("ColDureePondereeSP");
-  if (pondere)
+  TVueColonnesServices vue;
+  ReglerVueBoutonPondere(::ListeServices,
+                         ::ListeServices == 1 && ListeServices->ColonneAffichee("ColDureePondereeSP"), vue);
+  if (vue.PanelBtnPopup2.Visible)
     PanelBtnPopup2->SetBounds(ListeServices->Left() + ListeServices->PositionXColonne("ColDureePondereeSP") + 1,
                               basTitre - 21 + 1, 21, 21);
-  PanelBtnPopup2->SetVisible(pondere);
+  controles_.Appliquer(vue);
   PlacerBoutonInverser();
 }
 

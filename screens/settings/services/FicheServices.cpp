@@ -27,6 +27,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
+#include "viewmodel/settings/ColonnesServicesVue.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
@@ -64,16 +65,16 @@ const TDescriptionControle kControles[] = {
      .L = 121, .H = 17},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, LabelDetail)), .Parent = "PanelTitreService"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ListeServices)), .Parent = "PanelServices"},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, ListeTotaux)), .Parent = "PanelServices",
-     .L = 320, .H = 24},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, LabelTotaux)), .Parent = "PanelServices",
-     .Legende = "EcrAffServicesLabelTotaux"},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueColonnesServices, TFicheAffichageServices, ListeTotaux)),
+     .Parent = "PanelServices", .L = 320, .H = 24},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueColonnesServices, TFicheAffichageServices, LabelTotaux)),
+     .Parent = "PanelServices", .Legende = "EcrAffServicesLabelTotaux"},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup1)), .Parent = "PanelServices",
      .L = 21, .H = 21, .Option = 3},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup1)), .Parent = "PanelBtnPopup1",
      .Aligne = alClient},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup2)), .Parent = "PanelServices",
-     .L = 21, .H = 21, .Option = 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueColonnesServices, TFicheAffichageServices, PanelBtnPopup2)),
+     .Parent = "PanelServices", .L = 21, .H = 21, .Option = 3},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup2)), .Parent = "PanelBtnPopup2",
      .Aligne = alClient},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnInverser)), .Parent = "PanelServices",
