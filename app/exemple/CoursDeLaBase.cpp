@@ -252,7 +252,13 @@ void EcrireJson(TNetBase* base) {
   const TValeursParametresUtilisateur& reglages = ParametresUtilisateur()->Valeurs();
   j += ", \"reglages\": {\"onglet\": " + Json(reglages.OngletPrincipal) +
        ", \"affichage\": " + Json(reglages.AffichagePrincipal) + ", \"extraits\": " + JsonExtraits() +
-       ", \"colonnes\": {" + ColonnesAffichees() + "}}}\n";
+       ", \"colonnes\": {" + ColonnesAffichees() + "}" +
+       // The services' options (the services display's dialog).
+       ", \"services\": {\"non_places\": " + (reglages.CompterCoursNonPlaces ? "true" : "false") +
+       ", \"extraits\": " + (reglages.ServicesCoursExtraitsSeulement ? "true" : "false") +
+       ", \"feries\": " + (reglages.CompterJoursFeries ? "true" : "false") +
+       ", \"sans_rubrique\": " + (reglages.ServicesPasSansEntete ? "true" : "false") +
+       ", \"colonne_matiere\": " + (reglages.ServicesAfficherColonneMatiere ? "true" : "false") + "}}}\n";
   std::fputs(j.c_str(), stdout);
 }
 
