@@ -61,6 +61,7 @@
 #include "viewmodel/lists/ServicesReglages.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/settings/Services.h"
 #include "web/TablePublication.h"
 
 namespace {
@@ -258,7 +259,8 @@ void EcrireJson(TNetBase* base) {
        ", \"extraits\": " + (reglages.ServicesCoursExtraitsSeulement ? "true" : "false") +
        ", \"feries\": " + (reglages.CompterJoursFeries ? "true" : "false") +
        ", \"sans_rubrique\": " + (reglages.ServicesPasSansEntete ? "true" : "false") +
-       ", \"colonne_matiere\": " + (reglages.ServicesAfficherColonneMatiere ? "true" : "false") + "}}}\n";
+       ", \"colonne_matiere\": " + (reglages.ServicesAfficherColonneMatiere ? "true" : "false") +
+       ", \"rubriques\": " + std::to_string(int(RubriquesServicesEnseignants)) + "}}}\n";
   std::fputs(j.c_str(), stdout);
 }
 

@@ -4,7 +4,11 @@ display boxes of the teachers (no subject column), each ticked as the
 saved settings say; "Compter aussi les cours non placés" clicked, then
 Fermer. Opened again, the box shows the new state; Fermer, Ctrl+E: the
 saved settings read back hold the change and the other options as they
-were."""
+were. Then the columns editor of the services (the list's key button,
+"Personnaliser les colonnes de la liste"): its default widths greyed, its
+two family boxes shown, none ticked; the subjects' one clicked, then the
+diplomas' one, which unticks the first; Valider. The saved settings read
+back hold the diplomas' families and the changed option."""
 
 import parcours
 
@@ -12,6 +16,9 @@ TITRE = "Options des services par enseignant"
 NON_PLACES = "Compter aussi les cours non placés"
 COLONNE_MATIERE = "Montrer la colonne des matières"
 SANS_RUBRIQUE = "Montrer les enseignants sans rubrique"
+COLONNES = "Colonnes des listes"
+FAMILLES = {1: "Une colonne par rubrique des familles de matières",
+            2: "Une colonne par rubrique des familles de diplômes"}
 
 
 def ouvrir_options(p):
@@ -25,8 +32,31 @@ def ouvrir_options(p):
     return p.attendre_fenetre(titre=TITRE, active=True)
 
 
-def case(p, texte):
-    return p.fenetre(titre=TITRE).un(classe="TQSSkinCheckBox", texte=texte)
+def case(p, texte, titre=TITRE):
+    return p.fenetre(titre=titre).un(classe="TQSSkinCheckBox", texte=texte)
+
+
+def familles_cochees(p):
+    return [n for n, texte in FAMILLES.items() if case(p, texte, COLONNES).coche]
+
+
+def choisir_familles(p):
+    """The columns editor from the list's key button: the subjects'
+    families, then the diplomas' ones, then Valider."""
+    p.etape = "services columns"
+    p.cliquer(p.fenetre_principale().un(predicat=lambda c: c.bulle == "Personnaliser les colonnes de la liste"))
+    f = p.attendre_fenetre(titre=COLONNES, active=True)
+    p.capture("colonnes")
+    if f.un(texte="Largeurs d'origine").actif:
+        raise parcours.EchecParcours("the services' columns editor offers the lists' default widths")
+    if familles_cochees(p):
+        raise parcours.EchecParcours("the sample base's services show families already: %s" % familles_cochees(p))
+    for n in (1, 2):
+        p.cliquer(case(p, FAMILLES[n], COLONNES))
+        p.attendre(lambda: familles_cochees(p) == [n], 20,
+                   "a click on %r leaves the families %s ticked" % (FAMILLES[n], familles_cochees(p)))
+    p.capture("colonnes-familles")
+    p.repondre(p.fenetre(titre=COLONNES), "Valider")
 
 
 def parcours_options_services():
@@ -61,10 +91,11 @@ def parcours_options_services():
             raise parcours.EchecParcours("opened again, %r shows its former state" % NON_PLACES)
         p.repondre(p.fenetre(titre=TITRE), "Fermer")
 
+        choisir_familles(p)
         p.enregistrer(clavier=True)
         p.quitter(clavier=True, reponse="Non")
         apres = p.lire_base()["reglages"]["services"]
-        attendu = dict(avant, non_places=not avant["non_places"])
+        attendu = dict(avant, non_places=not avant["non_places"], rubriques=2)
         if apres != attendu:
             raise parcours.EchecParcours("the saved services options are %s, not %s" % (apres, attendu))
 
