@@ -65,3 +65,20 @@ TLibellesPage ReinitialiserLibellesPage(Integer placesParHeure, Integer placesPa
   }
   return l;
 }
+
+void ReglerVueHoraires(bool permis, TVueHoraires& v) {
+  for (TEtatControle* c : {&v.EditNomEtablissement, &v.CheckRepartir, &v.BtnReinitaliserLibellesHoraires})
+    c->Actif = permis;
+}
+
+void ReglerVueRangeeHoraires(const TDonneesRangeeHoraires& d, TVueRangeeHoraires& v) {
+  v.EcranDebut.Coche = d.EcranDebut;
+  v.ImpressionDebut.Coche = d.ImpressionDebut;
+  v.EcranFin.Coche = d.EcranFin;
+  v.ImpressionFin.Coche = d.ImpressionFin;
+  v.EcranDebut.Actif = d.Permis && !d.Premiere;
+  v.ImpressionDebut.Actif = d.Permis && !d.Premiere;
+  v.EcranFin.Actif = false;
+  v.ImpressionFin.Actif = false;
+  v.EcranFin.Visible = d.Derniere;
+}

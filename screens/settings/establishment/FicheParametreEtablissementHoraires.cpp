@@ -48,13 +48,13 @@ const TDescriptionControle kControles[] = {
      .L = LargeurPage, .H = 22, .Legende = "SupConstHoraires"},
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre2)), .Y = 26,
      .L = LargeurPage, .H = 22},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, EditNomEtablissement)),
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueHoraires, TFicheParametreEtablissementHoraires, EditNomEtablissement)),
      .X = 10, .Y = 52, .L = LargeurPage - 20, .H = 20, .Option = 255},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelSaisieHoraires)), .X = 10,
      .Y = 80, .L = 200, .H = 16, .Legende = "EcrParametreEtablissementHorairesSaisie"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, CheckRepartir)), .X = 10, .Y = 100,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueHoraires, TFicheParametreEtablissementHoraires, CheckRepartir)), .X = 10, .Y = 100,
      .L = 190, .H = 17, .Legende = "EcrParametreEtablissementHorairesRepartir"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, BtnReinitaliserLibellesHoraires)),
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueHoraires, TFicheParametreEtablissementHoraires, BtnReinitaliserLibellesHoraires)),
      .X = 210, .Y = 96, .L = 200, .H = 24, .Legende = "EcrParametreEtablissementHorairesReinitialiser"},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelVisualisation)), .X = 230,
      .Y = 80, .L = 180, .H = 16, .Legende = "EcrParametreEtablissementHorairesVisualisation"},
@@ -77,12 +77,12 @@ const TDescriptionControle kRangee[] = {
     {.Genre = kPanneau, .Nom = SansNom("Separateur"), .L = 80, .H = 1, .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom("LibelleDebut"), .Y = 1, .L = 45, .H = 16, .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom("LibelleFin"), .X = 35, .Y = 32, .L = 45, .H = 16, .Option = 1},
-    {.Genre = kCase, .Nom = SansNom("EcranDebut"), .X = 111, .Y = 2, .L = 14, .H = 14},
-    {.Genre = kCase, .Nom = SansNom("EcranFin"), .X = 111, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
-    {.Genre = kCase, .Nom = SansNom("EcranFin"), .X = 111, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
-    {.Genre = kCase, .Nom = SansNom("ImpressionDebut"), .X = 171, .Y = 2, .L = 14, .H = 14},
-    {.Genre = kCase, .Nom = SansNom("ImpressionFin"), .X = 171, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
-    {.Genre = kCase, .Nom = SansNom("ImpressionFin"), .X = 171, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, EcranDebut)), .X = 111, .Y = 2, .L = 14, .H = 14},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, EcranFin)), .X = 111, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, EcranFin)), .X = 111, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, ImpressionDebut)), .X = 171, .Y = 2, .L = 14, .H = 14},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, ImpressionFin)), .X = 171, .Y = 25, .L = 14, .H = 14, .Si = kRangeeSuivie},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueRangeeHoraires, ImpressionFin)), .X = 171, .Y = 31, .L = 14, .H = 14, .Si = kDerniereRangee},
 };
 // The line under the last row.
 const TDescriptionControle kDerniereLimite[] = {
@@ -131,11 +131,11 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   PanelTitre2->SetCaption(TraduireCle("EcrParametreNomEtab") + " " +
                           TraduireCle("EcrParametreEtablissementHorrairesPerso"));
   EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
-  EditNomEtablissement->SetEnabled(permis);
+  TVueHoraires vue;
+  ReglerVueHoraires(permis, vue);
+  controles.Appliquer(vue);
   EditNomEtablissement->SetReadOnly(true);
   if (permis) EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };
-  CheckRepartir->SetEnabled(permis);
-  BtnReinitaliserLibellesHoraires->SetEnabled(permis);
   BtnReinitaliserLibellesHoraires->OnClick = [this](TObject*) { BtnReinitaliserLibellesHorairesClick(); };
   ScrollBox->SetColor(GrisClair);
   const Integer n = Integer(libelles_[0].size());
@@ -179,17 +179,16 @@ void TFicheParametreEtablissementHoraires::CreerRangee(Integer i, bool derniere,
   for (TQSSkinCheckBox* b : {r.EcranDebut, r.EcranFin, r.ImpressionDebut, r.ImpressionFin}) b->SetColor(GrisClair);
   const TLibelleHeure debut = LibelleLu(BlocPreferencesBase.LibellesDebut, i);
   const TLibelleHeure fin = LibelleLu(BlocPreferencesBase.LibellesFin, i);
-  r.EcranDebut->SetChecked(debut.Ecran);
-  r.ImpressionDebut->SetChecked(debut.Impression);
-  r.EcranFin->SetChecked(fin.Ecran);
-  r.ImpressionFin->SetChecked(fin.Impression);
-  // Only the start boxes of the later places are the user's; the end of
-  // a place follows the start of the next one.
-  r.EcranDebut->SetEnabled(permis && i > 0);
-  r.ImpressionDebut->SetEnabled(permis && i > 0);
-  r.EcranFin->SetEnabled(false);
-  r.ImpressionFin->SetEnabled(false);
-  r.EcranFin->SetVisible(derniere);
+  TVueRangeeHoraires vue;
+  ReglerVueRangeeHoraires({.Permis = permis,
+                           .Premiere = i == 0,
+                           .Derniere = derniere,
+                           .EcranDebut = debut.Ecran,
+                           .ImpressionDebut = debut.Impression,
+                           .EcranFin = fin.Ecran,
+                           .ImpressionFin = fin.Impression},
+                          vue);
+  controles.Appliquer(vue);
   if (permis)
     for (TPanel* l : {r.LibelleDebut, r.LibelleFin}) l->OnDblClick = [this, l](TObject*) { LibelleDblClick(l); };
   ecranInitial_.push_back(r.EcranDebut->Checked());

@@ -1,4 +1,5 @@
-// The hours page's label edits on its own copy of the labels.
+// The hours page's label edits on its own copy of the labels, and what its
+// boxes tick and let the user change.
 #include "viewmodel/settings/PageHoraires.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,42 @@ TEST_F(PageHoraires, EditsWithAndWithoutCarryingOver) {
   l = depart;
   AppliquerLibellePage(l, 2, LigneLibellesDebut, "09h00", true);
   EXPECT_EQ(l, depart);
+}
+
+// A row's boxes as stored; only the later places' start boxes are the
+// user's, with the right; the end screen box on the last row alone.
+TEST(VuePageHoraires, EachRowsBoxesAndTheRight) {
+  struct {
+    TDonneesRangeeHoraires d;
+    bool debutActif, finVisible;
+  } const cas[] = {
+      {{.Permis = true, .Premiere = true, .EcranDebut = true, .ImpressionFin = true}, false, false},
+      {{.Permis = true, .ImpressionDebut = true, .EcranFin = true}, true, false},
+      {{.Permis = true, .Derniere = true, .EcranDebut = true, .EcranFin = true}, true, true},
+      {{.Permis = false, .Derniere = true, .ImpressionDebut = true}, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.Permis << c.d.Premiere << c.d.Derniere);
+    TVueRangeeHoraires v;
+    ReglerVueRangeeHoraires(c.d, v);
+    EXPECT_EQ(v.EcranDebut.Coche, c.d.EcranDebut);
+    EXPECT_EQ(v.ImpressionDebut.Coche, c.d.ImpressionDebut);
+    EXPECT_EQ(v.EcranFin.Coche, c.d.EcranFin);
+    EXPECT_EQ(v.ImpressionFin.Coche, c.d.ImpressionFin);
+    EXPECT_EQ(v.EcranDebut.Actif, c.debutActif);
+    EXPECT_EQ(v.ImpressionDebut.Actif, c.debutActif);
+    EXPECT_FALSE(v.EcranFin.Actif);
+    EXPECT_FALSE(v.ImpressionFin.Actif);
+    EXPECT_EQ(v.EcranFin.Visible, c.finVisible);
+    EXPECT_TRUE(v.ImpressionFin.Visible);
+  }
+  for (bool permis : {false, true}) {
+    TVueHoraires v;
+    ReglerVueHoraires(permis, v);
+    for (const TEtatControle* e : {&v.EditNomEtablissement, &v.CheckRepartir, &v.BtnReinitaliserLibellesHoraires})
+      EXPECT_EQ(e->Actif, permis);
+    EXPECT_FALSE(v.CheckRepartir.Coche);
+  }
 }
 
 }  // namespace pagehorairestest
