@@ -15,3 +15,16 @@ Integer PlaceBarreGlissee(const TGeometrieBarre& g, Integer y, Integer hautBarre
   }
   return place;
 }
+
+void ReglerVuePauseDejeuner(const TDonneesPauseDejeuner& d, TVuePauseDejeuner& v) {
+  v.CheckBoxPauseEnseignants.Coche = d.Active && (d.GenresRessources & 1);
+  v.CheckBoxDemiPensionDiplome.Coche = d.Active && (d.GenresRessources & 4);
+  v.RadioButtonAutourDemiJournee.Coche = d.AutourDemiJournee;
+  v.RadioButtonAuPlusTotJournee.Coche = !d.AutourDemiJournee;
+  for (TEtatControle* c : {&v.CheckBoxPauseEnseignants, &v.CheckBoxDemiPensionDiplome, &v.PanelBarreDebutDemiPension,
+                           &v.PanelBarreFinDemiPension, &v.RadioButtonAutourDemiJournee, &v.RadioButtonAuPlusTotJournee})
+    c->Actif = d.Permis;
+  v.PanelBarreFinDemiPension.Visible = d.Active;
+  v.LabelDureeService.Actif = d.Permis && d.Active;
+  v.ComboBoxDureeServiceDemiPension.Actif = d.Permis && d.Active;
+}

@@ -1,8 +1,13 @@
-// The lunch-break page's bar drag without widgets: the place a dragged bar
-// goes to for a mouse position. Qt-free.
+// The lunch-break page's rules without widgets: the place a dragged bar
+// goes to for a mouse position, and what the stored break ticks, shows and
+// lets the user change. Qt-free.
+//
+//   TVuePauseDejeuner vue;
+//   ReglerVuePauseDejeuner({.Permis = true, .Active = true, .GenresRessources = 1}, vue);
 #pragma once
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 struct TGeometrieBarre {
   Integer HauteurLigne = 0;     // row height of the grid
@@ -18,3 +23,22 @@ struct TGeometrieBarre {
 // end bar (at most fin - 1) and the end bar below it (at least debut + 1).
 Integer PlaceBarreGlissee(const TGeometrieBarre& g, Integer y, Integer hautBarre, bool pausePreservee,
                           bool barreDemiJournee, Integer debut, Integer fin);
+
+// The page's controls whose state follows the stored break, each named as
+// its control (the grid, made in code, keeps its enabling there).
+struct TVuePauseDejeuner {
+  TEtatControle CheckBoxPauseEnseignants, CheckBoxDemiPensionDiplome, LabelDureeService,
+      ComboBoxDureeServiceDemiPension, PanelBarreDebutDemiPension, PanelBarreFinDemiPension,
+      RadioButtonAutourDemiJournee, RadioButtonAuPlusTotJournee;
+};
+
+struct TDonneesPauseDejeuner {
+  bool Permis = false;          // the user may change the hours
+  bool Active = false;          // the lunch break is kept
+  Byte GenresRessources = 0;    // for whom: 1 the teachers, 4 among the diplomas' kinds
+  bool AutourDemiJournee = false;  // courses grouped around the half-day
+};
+
+// The boxes ticked by the kinds of a kept break, the end bar and the
+// service's length with it; everything refused without the right.
+void ReglerVuePauseDejeuner(const TDonneesPauseDejeuner& d, TVuePauseDejeuner& v);

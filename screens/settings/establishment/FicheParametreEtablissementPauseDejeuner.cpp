@@ -44,22 +44,22 @@ const TDescriptionControle kPause[] = {
     {.Genre = kPanneauTitre,
      .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitrePreserverPause)), .Y = 26,
      .L = LargeurPage, .H = 22},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxPauseEnseignants)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, CheckBoxPauseEnseignants)),
      .X = 10, .Y = 52, .L = 190, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerPensionEns"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxDemiPensionDiplome)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, CheckBoxDemiPensionDiplome)),
      .X = 10, .Y = 72, .L = 190, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerPensionDipl1"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, LabelDureeService)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, LabelDureeService)),
      .X = 210, .Y = 54, .L = 100, .H = 17, .Legende = "EcrParametreEtablissementPauseDejeunerDureeService"},
     {.Genre = kCombo,
-     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, ComboBoxDureeServiceDemiPension)), .X = 314,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, ComboBoxDureeServiceDemiPension)), .X = 314,
      .Y = 52, .L = 90, .H = 20},
 };
 // Over the grid, the bars of the break's start (its grip drawn on it) and
 // end, and the ghost of a bar dragged; each placed by Afficher.
 const TDescriptionControle kBarres[] = {
     {.Genre = kPanneau,
-     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreDebutDemiPension)), .Option = 1},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreFinDemiPension)),
+     .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, PanelBarreDebutDemiPension)), .Option = 1},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, PanelBarreFinDemiPension)),
      .Option = 1},
     {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Image1)),
      .Parent = "PanelBarreDebutDemiPension", .L = LargeurGrip, .H = HauteurBarre},
@@ -72,9 +72,9 @@ const TDescriptionControle kRegroupement[] = {
      .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitreRegroupement)), .L = LargeurPage,
      .H = 22},
     {.Genre = kRadio,
-     .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAutourDemiJournee)), .X = 10,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, RadioButtonAutourDemiJournee)), .X = 10,
      .Y = 26, .L = 390, .H = 17, .Legende = "EcrParametrePreferencePlacementAutourDP"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAuPlusTotJournee)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePauseDejeuner, TFicheParametreEtablissementPauseDejeuner, RadioButtonAuPlusTotJournee)),
      .X = 10, .Y = 46, .L = 390, .H = 17, .Legende = "EcrParametrePreferencePlacementAuPlusTot"},
 };
 
@@ -85,7 +85,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   const bool permis = SaisieLibellesHorairesPermise();
   const Integer places = std::max<Integer>(1, NombrePlacesParJour());
   SetBounds(0, 0, LargeurPage, HautGrille + places * 12 + 120);
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  TControlesNommes& controles = controles_;
   controles.Construire(kPause);
   PanelTitre->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
   PanelTitrePreserverPause->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
@@ -157,13 +157,8 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   for (TControl* c : std::initializer_list<TControl*>{PanelTitreRegroupement, RadioButtonAutourDemiJournee,
                                                       RadioButtonAuPlusTotJournee})
     c->SetTop(c->Top() + bas);
-  (ParametresEtablissement.RegroupementAutourDP ? RadioButtonAutourDemiJournee : RadioButtonAuPlusTotJournee)
-      ->SetChecked(true);
 
-  for (TControl* c : std::initializer_list<TControl*>{
-           RadioButtonAutourDemiJournee, RadioButtonAuPlusTotJournee, CheckBoxPauseEnseignants,
-           CheckBoxDemiPensionDiplome, GrilleFermeture, PanelBarreDebutDemiPension, PanelBarreFinDemiPension})
-    c->SetEnabled(permis);
+  GrilleFermeture->SetEnabled(permis);
   Afficher();
   CheckBoxPauseEnseignants->OnClick = [this](TObject*) { CheckBoxPauseMouseUp(); };
   CheckBoxDemiPensionDiplome->OnClick = [this](TObject*) { CheckBoxPauseMouseUp(); };
@@ -195,15 +190,15 @@ Integer TFicheParametreEtablissementPauseDejeuner::PlaceDeBarre(TPanel* barre) c
 
 void TFicheParametreEtablissementPauseDejeuner::Afficher() {
   const TDemiPensionBase& d = DemiPension();
-  const bool permis = SaisieLibellesHorairesPermise();
-  CheckBoxDemiPensionDiplome->SetChecked(d.Active && (d.GenresRessources & 4));
-  CheckBoxPauseEnseignants->SetChecked(d.Active && (d.GenresRessources & 1));
+  ReglerVuePauseDejeuner({.Permis = SaisieLibellesHorairesPermise(),
+                          .Active = d.Active,
+                          .GenresRessources = d.GenresRessources,
+                          .AutourDemiJournee = ParametresEtablissement.RegroupementAutourDP},
+                         Vue);
+  controles_.Appliquer(Vue);
   PlacerBarre(PanelBarreDebutDemiPension, d.Active ? d.PremierePlace : ParametresEtablissement.PlaceDemiJournee);
   PlacerBarre(PanelBarreFinDemiPension, d.DernierePlace);
-  PanelBarreFinDemiPension->SetVisible(d.Active);
   Image1->Invalidate();
-  ComboBoxDureeServiceDemiPension->SetEnabled(permis && d.Active);
-  LabelDureeService->SetEnabled(permis && d.Active);
   if (d.Active)
     ListerDurees();
   else

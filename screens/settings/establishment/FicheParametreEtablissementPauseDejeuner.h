@@ -9,7 +9,9 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/BarresDemiPension.h"
 
 class TCustomGrilleZoom;
 class TLabel;
@@ -63,4 +65,8 @@ class TFicheParametreEtablissementPauseDejeuner : public TQSSkinFrame {
   Integer HautCellule(Integer place) const;
   bool glisse_ = false;
   Integer decalage_ = 0, place_ = 0, actualisations_ = 0;
+  // The boxes', bars' and choices' state from the stored break
+  // (ReglerVuePauseDejeuner), as last applied.
+  TVuePauseDejeuner Vue;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -1,4 +1,4 @@
-// The lunch-break page's bar drag.
+// The lunch-break page's bar drag and its controls' state.
 #include "viewmodel/settings/BarresDemiPension.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,39 @@ TEST(BarresDemiPension, TheDraggedBarStaysInTheDayAndOnItsSide) {
     EXPECT_EQ(PlaceBarreGlissee(g, c.y, c.haut, c.preservee, c.demiJournee, 4, 6), c.attendu) << c.y << " " << c.haut;
   // The offset row taken at mouse-down.
   EXPECT_EQ(PlaceBarreGlissee(TGeometrieBarre{20, 200, 2, 10}, 5, 95, false, true, 0, 0), 3);
+}
+
+// The kinds of a kept break tick their boxes (none while it is off); the end
+// bar and the service's length only with the break; nothing without the
+// right but the ticks and the grouping's choice.
+TEST(BarresDemiPension, TheStoredBreakTicksShowsAndEnables) {
+  struct {
+    TDonneesPauseDejeuner d;
+    bool enseignants, diplomes;
+  } const cas[] = {
+      {{.Permis = true, .Active = true, .GenresRessources = 29}, true, true},
+      {{.Permis = true, .Active = true, .GenresRessources = 1}, true, false},
+      {{.Permis = true, .Active = true, .GenresRessources = 28}, false, true},
+      {{.Permis = true, .Active = false, .GenresRessources = 29}, false, false},
+      {{.Permis = false, .Active = true, .GenresRessources = 29, .AutourDemiJournee = true}, true, true},
+      {{.Permis = false, .Active = false, .GenresRessources = 29, .AutourDemiJournee = true}, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.Permis << c.d.Active << int(c.d.GenresRessources));
+    TVuePauseDejeuner v;
+    ReglerVuePauseDejeuner(c.d, v);
+    EXPECT_EQ(v.CheckBoxPauseEnseignants.Coche, c.enseignants);
+    EXPECT_EQ(v.CheckBoxDemiPensionDiplome.Coche, c.diplomes);
+    EXPECT_EQ(v.RadioButtonAutourDemiJournee.Coche, c.d.AutourDemiJournee);
+    EXPECT_EQ(v.RadioButtonAuPlusTotJournee.Coche, !c.d.AutourDemiJournee);
+    EXPECT_EQ(v.PanelBarreFinDemiPension.Visible, c.d.Active);
+    EXPECT_EQ(v.ComboBoxDureeServiceDemiPension.Actif, c.d.Permis && c.d.Active);
+    EXPECT_EQ(v.LabelDureeService.Actif, c.d.Permis && c.d.Active);
+    for (const TEtatControle* e : {&v.CheckBoxPauseEnseignants, &v.CheckBoxDemiPensionDiplome,
+                                   &v.PanelBarreDebutDemiPension, &v.PanelBarreFinDemiPension,
+                                   &v.RadioButtonAutourDemiJournee, &v.RadioButtonAuPlusTotJournee})
+      EXPECT_EQ(e->Actif, c.d.Permis);
+  }
 }
 
 }  // namespace barresdemipensiontest
