@@ -46,3 +46,13 @@ bool ApportHebdomadaireIncoherent(const TypeDomaineHebdomadaire& semaines, Integ
   const Int64 total = Int64(TMethodesDomaine::NombreSemaines(semaines * Annee())) * apportHebdomadaire + t2Forfaitaire;
   return total != apport;
 }
+
+void ReglerVueStatutsEnseignants(const TDonneesStatutsEnseignants& d, TVueStatutsEnseignants& v) {
+  v.checkBoxActiverCFA.Coche = d.CFA;
+  v.checkBoxActiverCFA.Actif = d.Reglable;
+  for (TEtatControle* c : {&v.PanelSaisieCycleT1CFA, &v.PanelSaisieHeuresSup0, &v.PanelSaisieHeuresSup1,
+                           &v.PanelSaisieHeuresSup2, &v.PanelSaisieHeuresSup3, &v.PanelSaisieHeuresSup4,
+                           &v.DomaineApplication, &v.QSbsSkinComboBoxSatutParDefaut, &v.BtnAideKMWAStatut,
+                           &v.BtnAideKMWAHeuresSup})
+    c->Actif = d.Modifiable;
+}

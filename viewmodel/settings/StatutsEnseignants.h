@@ -4,7 +4,8 @@
 // removes (a week left particular keeps, status by status, its state), the
 // weeks per cycle typed (at most 52), the in-place durations (at most
 // 99,999 minutes, so that their hundredths fit the stored 32-bit fields)
-// and the weekly contribution that does not add up. Qt-free.
+// and the weekly contribution that does not add up; what the page lets the
+// user change (TVueStatutsEnseignants). Qt-free.
 //
 //   TSemainesStatuts s = SemainesStatuts({D::Intervalle(1, 10), D::Intervalle(1, 20)});
 //   // s.Domaine 1-20, s.Particulieres 11-20
@@ -15,6 +16,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 struct TSemainesStatuts {
   TypeDomaineHebdomadaire Domaine;        // the union of the statuses' weeks
@@ -47,3 +49,21 @@ bool DureeSaisieAcceptable(Int64 minutes);
 // differs from the annual contribution (hundredths of an hour).
 bool ApportHebdomadaireIncoherent(const TypeDomaineHebdomadaire& semaines, Integer apportHebdomadaire,
                                   Integer t2Forfaitaire, Integer apport);
+
+// The page's controls whose state follows the base's settings, each named as
+// its control (the overtime entries as their lines name them).
+struct TVueStatutsEnseignants {
+  TEtatControle checkBoxActiverCFA, PanelSaisieCycleT1CFA, PanelSaisieHeuresSup0, PanelSaisieHeuresSup1,
+      PanelSaisieHeuresSup2, PanelSaisieHeuresSup3, PanelSaisieHeuresSup4, DomaineApplication,
+      QSbsSkinComboBoxSatutParDefaut, BtnAideKMWAStatut, BtnAideKMWAHeuresSup;
+};
+
+struct TDonneesStatutsEnseignants {
+  bool Reglable = false;    // the base's settings may change (administrator, outside consultation)
+  bool CFA = false;         // the apprentice-centre management is on
+  bool Modifiable = false;  // ... and the statuses may change
+};
+
+// The management box ticked as stored and enabled with the settings; the
+// values with the statuses.
+void ReglerVueStatutsEnseignants(const TDonneesStatutsEnseignants& d, TVueStatutsEnseignants& v);

@@ -113,7 +113,7 @@ const TDescriptionControle kControles[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 743, .H = 471},
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitreCFA)), .L = 730,
      .H = 22, .Legende = "SupConstCFA"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, checkBoxActiverCFA)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, checkBoxActiverCFA)),
      .Parent = "PanelTitreCFA", .X = 300, .Y = 3, .L = 400, .H = 16, .Legende = "EcrParametreActiverCFA"},
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitre)), .Y = 28,
      .L = 730, .H = 22, .Legende = "SupConstStatuts_des_enseignants3"},
@@ -121,38 +121,38 @@ const TDescriptionControle kControles[] = {
      .L = 735, .H = 170},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelStatutCFA)), .X = 8,
      .Y = 232, .L = 140, .H = 16, .Texte = "Statut par d\xE9" "faut :"},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, QSbsSkinComboBoxSatutParDefaut)),
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, QSbsSkinComboBoxSatutParDefaut)),
      .X = 150, .Y = 229, .L = 220, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelCommentaire)), .X = 8,
      .Y = 258, .L = 720, .H = 16,
      .Texte = "Semaines travaill\xE9" "es pour le statut s\xE9" "lectionn\xE9 (concern\xE9" "es par l'apport hebdomadaire) :"},
-    {.Genre = kDomaine, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, DomaineApplication)), .X = 8,
+    {.Genre = kDomaine, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, DomaineApplication)), .X = 8,
      .Y = 276, .L = 720, .H = 60},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelCycleT1CFA)), .X = 8,
      .Y = 346, .L = 200, .H = 16, .Texte = "Nombre de semaines par cycle :"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelSaisieCycleT1CFA)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, PanelSaisieCycleT1CFA)),
      .X = 210, .Y = 343, .L = 40, .H = 20},
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitreHeuresSupp)),
      .Y = 372, .L = 730, .H = 22, .Legende = "EcrParametreKMWAHeuresSup"},
-    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAStatut)),
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAStatut)),
      .Parent = "PanelTitre", .X = 706, .Y = 2, .L = 18, .H = 18},
-    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAHeuresSup)),
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE_MEMBRE(TVueStatutsEnseignants, TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAHeuresSup)),
      .Parent = "PanelTitreHeuresSupp", .X = 706, .Y = 2, .L = 18, .H = 18},
     {.Genre = kLibelle, .Nom = SansNom("LabelHeuresSup0"), .X = 8, .Y = 400, .L = 140, .H = 16,
      .Legende = "EcrParametreKMWAHeuresSupSeuilHSACFA"},
-    {.Genre = kPanneau, .Nom = SansNom("PanelSaisieHeuresSup0"), .X = 8, .Y = 418, .L = 70, .H = 20},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE(TVueStatutsEnseignants, PanelSaisieHeuresSup0)), .X = 8, .Y = 418, .L = 70, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom("LabelHeuresSup1"), .X = 154, .Y = 400, .L = 140, .H = 16,
      .Legende = "EcrParametreKMWAHeuresSupSeuilHSSCFA"},
-    {.Genre = kPanneau, .Nom = SansNom("PanelSaisieHeuresSup1"), .X = 154, .Y = 418, .L = 70, .H = 20},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE(TVueStatutsEnseignants, PanelSaisieHeuresSup1)), .X = 154, .Y = 418, .L = 70, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom("LabelHeuresSup2"), .X = 300, .Y = 400, .L = 140, .H = 16,
      .Legende = "EcrParametreKMWAHeuresSupMaxHSACFA"},
-    {.Genre = kPanneau, .Nom = SansNom("PanelSaisieHeuresSup2"), .X = 300, .Y = 418, .L = 70, .H = 20},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE(TVueStatutsEnseignants, PanelSaisieHeuresSup2)), .X = 300, .Y = 418, .L = 70, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom("LabelHeuresSup3"), .X = 446, .Y = 400, .L = 140, .H = 16,
      .Legende = "EcrParametreKMWAHeuresSupMaxHSSCFA"},
-    {.Genre = kPanneau, .Nom = SansNom("PanelSaisieHeuresSup3"), .X = 446, .Y = 418, .L = 70, .H = 20},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE(TVueStatutsEnseignants, PanelSaisieHeuresSup3)), .X = 446, .Y = 418, .L = 70, .H = 20},
     {.Genre = kLibelle, .Nom = SansNom("LabelHeuresSup4"), .X = 592, .Y = 400, .L = 140, .H = 16,
      .Legende = "EcrParametreKMWAHeuresSupT3MinHSCFA"},
-    {.Genre = kPanneau, .Nom = SansNom("PanelSaisieHeuresSup4"), .X = 592, .Y = 418, .L = 70, .H = 20},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE(TVueStatutsEnseignants, PanelSaisieHeuresSup4)), .X = 592, .Y = 418, .L = 70, .H = 20},
 };
 
 }  // namespace
@@ -169,7 +169,7 @@ bool T::Modifiable() {
 }
 
 void T::CreerControles() {
-  TControlesNommes controles{this};
+  TControlesNommes& controles = controles_;
   controles.Construire(kControles);
   for (Integer i = 0; i < 5; ++i) controles.Lier(PanelSaisiesHeuresSup[i], "PanelSaisieHeuresSup" + IntToStr(i));
   CreerBandeauCFA();
@@ -322,13 +322,11 @@ void T::CreerHeuresSup() {
 
 void T::Activer() {
   const bool e = Modifiable();
-  checkBoxActiverCFA->SetEnabled(ReglagesBaseModifiables() && ParametresBase());
-  PanelSaisieCycleT1CFA->SetEnabled(e);
-  for (TPanel* p : PanelSaisiesHeuresSup) p->SetEnabled(e);
-  DomaineApplication->SetEnabled(e);
-  QSbsSkinComboBoxSatutParDefaut->SetEnabled(e);
-  BtnAideKMWAStatut->SetEnabled(e);
-  BtnAideKMWAHeuresSup->SetEnabled(e);
+  ReglerVueStatutsEnseignants({.Reglable = ReglagesBaseModifiables() && ParametresBase(),
+                               .CFA = ParametresBase() && ParametresBase()->CFA(),
+                               .Modifiable = e},
+                              Vue);
+  controles_.Appliquer(Vue);
   if (e) {
     ListeStatuts->SetFixedRows(2);
     ListeStatuts->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});

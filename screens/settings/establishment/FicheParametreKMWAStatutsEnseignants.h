@@ -16,7 +16,9 @@
 
 #include "framework/Semaines.h"
 #include "ui/controls/ColonnesListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/StatutsEnseignants.h"
 
 class TLabel;
 class TPanel;
@@ -93,4 +95,8 @@ class TFicheParametreKMWAStatutsEnseignants : public TQSSkinFrame {
   std::vector<Cardinal> statuts_;
   std::vector<Integer> selection_;
   TypeDomaineHebdomadaire particulieres_;
+  // The switch's and the values' state from the base's settings
+  // (ReglerVueStatutsEnseignants), as last applied.
+  TVueStatutsEnseignants Vue;
+  TControlesNommes controles_{this};
 };

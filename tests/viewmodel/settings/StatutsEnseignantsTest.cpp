@@ -67,4 +67,26 @@ TEST(StatutsEnseignants, DurationsAndWeeklyContribution) {
   EXPECT_FALSE(ApportHebdomadaireIncoherent(D::Intervalle(1, 40), 3500, 3500, 143500));
 }
 
+// The management box needs the settings alone and shows what is stored;
+// every value needs the statuses to be modifiable.
+TEST(StatutsEnseignants, WhatThePageLetsChange) {
+  const TDonneesStatutsEnseignants cas[] = {
+      {.Reglable = true, .CFA = true, .Modifiable = true},
+      {.Reglable = true, .CFA = false, .Modifiable = false},
+      {.Reglable = false, .CFA = true, .Modifiable = false},
+      {.Reglable = false, .CFA = false, .Modifiable = false},
+  };
+  for (const TDonneesStatutsEnseignants& d : cas) {
+    SCOPED_TRACE(testing::Message() << d.Reglable << d.CFA << d.Modifiable);
+    TVueStatutsEnseignants v;
+    ReglerVueStatutsEnseignants(d, v);
+    EXPECT_EQ(v.checkBoxActiverCFA.Coche, d.CFA);
+    EXPECT_EQ(v.checkBoxActiverCFA.Actif, d.Reglable);
+    for (const TEtatControle* e : {&v.PanelSaisieCycleT1CFA, &v.PanelSaisieHeuresSup0, &v.PanelSaisieHeuresSup4,
+                                   &v.DomaineApplication, &v.QSbsSkinComboBoxSatutParDefaut, &v.BtnAideKMWAStatut,
+                                   &v.BtnAideKMWAHeuresSup})
+      EXPECT_EQ(e->Actif, d.Modifiable);
+  }
+}
+
 }  // namespace statutsenseignantstest
