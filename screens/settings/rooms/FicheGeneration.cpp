@@ -36,6 +36,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/GenerationGroupe.h"
 #include "viewmodel/settings/GestionGroupesSalles.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/SupTriListes.h"
@@ -54,15 +55,15 @@ constexpr TColor CouleurFantomeCible = TColor(0x008000);
 // extracted rooms' box and the buttons; the layout is Disposer's.
 const TDescriptionControle kControles[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 600, .H = 500},
-    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, PanelNomGroupe)), .L = 185,
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, PanelNomGroupe)), .L = 185,
      .H = HauteurTitre},
-    {.Genre = kImage, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, ImageProtection)), .Parent = "PanelNomGroupe", .X = 4,
+    {.Genre = kImage, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, ImageProtection)), .Parent = "PanelNomGroupe", .X = 4,
      .Y = 6, .L = 10, .H = 10},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, PanelProtection)), .Parent = "PanelNomGroupe",
      .Option = 1},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, LabelMessageAucuneSelection)),
      .Legende = "EcrGenerSelectionnezUnGroupeDeSalles"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, PanelGenererSalle)), .Option = 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, PanelGenererSalle)), .Option = 3},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, PanelTitreListeSallesDuGroupe)),
      .Parent = "PanelGenererSalle"},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, PanelTitreDispo)), .Parent = "PanelGenererSalle"},
@@ -75,13 +76,13 @@ const TDescriptionControle kControles[] = {
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, ListeSallesPartielles)), .Parent = "PanelGenererSalle"},
     {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, CheckBoxSallesExtraites)),
      .Parent = "PanelGenererSalle", .Legende = "EcrGenerSallesExtraites"},
-    {.Genre = kBoutonLibre, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, BtnGenerer)), .Parent = "PanelGenererSalle",
+    {.Genre = kBoutonLibre, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, BtnGenerer)), .Parent = "PanelGenererSalle",
      .L = 130, .H = HauteurBouton, .Legende = "SupConstRépartir_les_cours4"},
-    {.Genre = kBoutonLibre, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, BtnAjouterSalleTotale)),
+    {.Genre = kBoutonLibre, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, BtnAjouterSalleTotale)),
      .Parent = "PanelGenererSalle", .L = LargeurBouton, .H = HauteurBouton, .Texte = "<<"},
-    {.Genre = kBoutonLibre, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, BtnAjouterSallePartielle)),
+    {.Genre = kBoutonLibre, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, BtnAjouterSallePartielle)),
      .Parent = "PanelGenererSalle", .L = LargeurBouton, .H = HauteurBouton, .Texte = "<<"},
-    {.Genre = kBoutonLibre, .Nom = SansNom(Q_MEMBRE(TFicheGeneration, BtnSupprimerSalleTotale)),
+    {.Genre = kBoutonLibre, .Nom = SansNom(Q_LIE_MEMBRE(TVueGeneration, TFicheGeneration, BtnSupprimerSalleTotale)),
      .Parent = "PanelGenererSalle", .L = LargeurBouton, .H = HauteurBouton, .Texte = ">>"},
 };
 
@@ -311,14 +312,12 @@ void TFicheGeneration::Terminer() { Fermer(); }
 void TFicheGeneration::Actualiser(Byte) {
   Fermer();
   groupe_ = GroupeSelectionne();
-  const bool montre = groupe_ != 0;
-  LabelMessageAucuneSelection->SetVisible(!montre);
-  PanelGenererSalle->SetVisible(montre);
-  PanelNomGroupe->SetVisible(montre);
-  if (!montre) return;
+  ReglerSelectionGeneration({.Groupe = groupe_ != 0, .Inaccessible = groupe_ != 0 && RessourceInaccessibleNumero(groupe_)},
+                            Vue);
+  controles_.Appliquer(Vue);
+  if (groupe_ == 0) return;
   Ouvrir();
   PanelNomGroupe->SetText(NomRessourceNumero(groupe_) + " - " + TraduireCle("EcrGenerTitreGestionGroupeSalle"));
-  ImageProtection->SetVisible(RessourceInaccessibleNumero(groupe_));
   {
     // The group's owner, when it is protected.
     TGardePosition garde(UniteRessources);
@@ -413,10 +412,13 @@ void TFicheGeneration::Selection(TQSSkinListe* liste) {
 
 void TFicheGeneration::MettreAJourBoutons() {
   if (!BtnGenerer) return;
-  BtnGenerer->SetEnabled(ouvert_ && RepartitionPermise());
-  BtnSupprimerSalleTotale->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesDuGroupe)));
-  BtnAjouterSalleTotale->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesTotales)));
-  BtnAjouterSallePartielle->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesPartielles)));
+  ReglerBoutonsGeneration({.Ouvert = ouvert_,
+                           .RepartitionPermise = RepartitionPermise(),
+                           .RetraitPossible = SalleDeplacable(SalleSelectionnee(ListeSallesDuGroupe)),
+                           .AjoutTotalPossible = SalleDeplacable(SalleSelectionnee(ListeSallesTotales)),
+                           .AjoutPartielPossible = SalleDeplacable(SalleSelectionnee(ListeSallesPartielles))},
+                          Vue);
+  controles_.Appliquer(Vue);
 }
 
 void TFicheGeneration::Ajouter(TQSSkinListe* libre) {

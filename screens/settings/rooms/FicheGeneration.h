@@ -17,6 +17,7 @@
 #include "display/AffichageZV.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/GenerationGroupe.h"
 
 class TGraphic;
 class TImage;
@@ -53,6 +54,9 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
   TQSCheckBox* CheckBoxSallesExtraites = nullptr;
   TQSbsSkinButton *BtnGenerer = nullptr, *BtnAjouterSalleTotale = nullptr, *BtnAjouterSallePartielle = nullptr,
                   *BtnSupprimerSalleTotale = nullptr;
+  // The panels' and buttons' state from the selection and the run
+  // (ReglerSelectionGeneration, ReglerBoutonsGeneration), as last applied.
+  TVueGeneration Vue;
 
   // The lists' font size and row height, from the display's size classes
   // (the last ones given; 9 points and 19 pixels before).
