@@ -48,12 +48,12 @@ const TDescriptionControle kControles[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, PanelPlanningHebdomadaire)),
      .L = 640, .H = 480, .Option = 3},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanningHebdomadaire, TFicheAffichagePlanningHebdomadaire, LabelMessageAucuneSelection)),
      .Parent = "PanelPlanningHebdomadaire", .Texte = "Aucune selection"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, BtnCoursNonPlaces)),
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanningHebdomadaire, TFicheAffichagePlanningHebdomadaire, BtnCoursNonPlaces)),
      .Parent = "PanelPlanningHebdomadaire", .L = 130, .H = HauteurBouton, .Texte = "Cours non placés"},
     {.Genre = kPanneauTitreSkin,
-     .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)),
+     .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanningHebdomadaire, TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)),
      .Parent = "PanelPlanningHebdomadaire", .L = 185, .H = HauteurTitre, .Texte = "Planning hebdomadaire"},
 };
 
@@ -345,13 +345,14 @@ void TFicheAffichagePlanningHebdomadaire::Actualiser(Byte) {
   ServicesCadreZoom.ChargerCoursRessources(element != 0 ? std::vector<Cardinal>{element} : std::vector<Cardinal>{},
                                            false);
   const bool selection = type < NombreTypesListe && InfosListes[type].Selection.NombreElements > 0;
-  TitrePlanningHebdomadaire->SetVisible(selection);
-  BtnCoursNonPlaces->SetVisible(selection && ressource_ != 0);
-  LabelMessageAucuneSelection->SetVisible(!selection);
   if (selection) AfficherMeilleurePlaceFiche(type);
   ActualiserBasculeCours();
-  BtnCoursNonPlaces->SetEnabled(ressource_ != 0 && RessourceGrilleExiste(genre_, ressource_) &&
-                                RessourceAvecCoursNonPlaces(ressource_));
+  ReglerVuePlanningHebdomadaire({.Selection = selection,
+                                 .Ressource = ressource_ != 0,
+                                 .CoursNonPlaces = ressource_ != 0 && RessourceGrilleExiste(genre_, ressource_) &&
+                                                   RessourceAvecCoursNonPlaces(ressource_)},
+                                Vue);
+  controles_.Appliquer(Vue);
   ServicesCadreZoom.AfficherFicheCours();
 }
 

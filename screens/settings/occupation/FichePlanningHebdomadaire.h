@@ -21,6 +21,7 @@
 #include "platform/WinTypes.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PlanningHebdomadaire.h"
 
 class TBlocShapeCours;
 class TGrilleZoom;
@@ -77,6 +78,9 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   TLabel* LabelMessageAucuneSelection = nullptr;
   TQSbsSkinButton* BtnCoursNonPlaces = nullptr;
   TQSSkinPanelTitre* TitrePlanningHebdomadaire = nullptr;
+  // The title's, message's and button's state from the selection
+  // (ReglerVuePlanningHebdomadaire), as last applied.
+  TVuePlanningHebdomadaire Vue;
   TQSPopupMenu* PopupMenuPourBlocs = nullptr;
   TGrilleZoom* Grille = nullptr;
   TMenuContextuel* MenuContextuel() const { return menu_; }
