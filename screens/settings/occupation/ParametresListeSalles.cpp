@@ -19,6 +19,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/ChoixOccupation.h"
 #include "viewmodel/common/HotesAffichage.h"
 
 bool ParametresListeSallesAffiches = false;
@@ -53,24 +54,24 @@ const TDescriptionControle kControles[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, GB_Options)),
      .Parent = "PanelParametresListeSalles", .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstValeursParDefaut"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, LabelCapaciteSalle)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, LabelCapaciteSalle)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportCapaciteSalle"},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, PanelSaisieEffectifSalle)),
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, PanelSaisieEffectifSalle)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 60, .H = 20},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, GB_Options2)),
      .Parent = "PanelParametresListeSalles", .X = 10, .Y = 94, .L = 440, .H = 100,
      .Legende = "EcrParametrePreferenceDonneesGrpBoxOcc"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, RadioBtnOccupationTotale)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, RadioBtnOccupationTotale)),
      .Parent = "GB_Options2", .X = 8, .Y = 2, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportOccTotale"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, RadioBtnOccupationPartielle)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, RadioBtnOccupationPartielle)),
      .Parent = "GB_Options2", .X = 8, .Y = 22, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportOccPartielle"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, CheckBoxOccupationJoursFeries)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, CheckBoxOccupationJoursFeries)),
      .Parent = "GB_Options2", .X = 8, .Y = 48, .L = 420, .H = 17,
      .Legende = "SupConstComptabiliser_les_jours_fériés6"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, CheckBoxOccupationCoursNonPlaces)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, CheckBoxOccupationCoursNonPlaces)),
      .Parent = "GB_Options2", .X = 8, .Y = 68, .L = 420, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
 };
 
@@ -78,20 +79,16 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQSSkinFrame(owner) {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   PanelSaisieEffectifSalle->SetReadOnly(true);
   PanelSaisieEffectifSalle->SetText(std::to_string(p.EffectifSalleParDefaut));
   const bool consultation = ModeTravail == 2;
-  LabelCapaciteSalle->SetEnabled(!consultation);
-  PanelSaisieEffectifSalle->SetEnabled(!consultation);
+  ReglerVueParametresListeSalles(OptionsOccupation(), !consultation, Vue);
+  controles_.Appliquer(Vue);
   if (consultation) PanelSaisieEffectifSalle->Font()->SetColor(clSilver);
   PanelSaisieEffectifSalle->OnClick = [this](TObject*) { PanelSaisieEffectifSalleClick(); };
 
   RadioBtnOccupationTotale->Tag = 1;
-  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
-  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
   for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
     r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
   for (TQSSkinCheckBox* c : {CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces})

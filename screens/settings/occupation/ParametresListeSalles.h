@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/ChoixOccupation.h"
 
 class TLabel;
 class TPanel;
@@ -48,6 +50,10 @@ class TFicheParametresListeSalles : public TQSSkinFrame {
   // Occupation values recomputed, the rooms list set up again when shown.
   void Recalculer();
   bool chargement_ = true;
+  // The capacity's and the choices' state from the options
+  // (ReglerVueParametresListeSalles), as applied at opening.
+  TVueParametresListeSalles Vue;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // True while the page exists.
