@@ -5,3 +5,13 @@ void ReglerVueParametresListeSalles(const TOptionsOccupation& o, bool modifiable
   v.LabelCapaciteSalle.Actif = modifiable;
   v.PanelSaisieEffectifSalle.Actif = modifiable;
 }
+
+void ReglerVueTauxOccupation(const TOptionsOccupation& o, TVueTauxOccupation& v) {
+  ReglerChoixOccupation(o, v);
+  v.CheckBoxOccupationCoursExtrait.Coche = o.CoursExtraits;
+  v.RadioBtnVolHoraire.Coche = !o.DureeBrute && !o.Taux;
+  v.RadioBtnOccupationDureeBrute.Coche = o.DureeBrute;
+  v.RadioBtnTauxOccup.Coche = o.Taux;
+  for (TEtatControle* c : {&v.GBPrefAffichage, &v.RadioBtnOccupationTotale, &v.RadioBtnOccupationPartielle})
+    c->Actif = !o.DureeBrute;
+}

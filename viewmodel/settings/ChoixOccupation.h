@@ -1,7 +1,8 @@
-// The rules of the rooms list's settings page
-// (screens/settings/occupation/ParametresListeSalles.h) without widgets: it
-// ticks the denominator and the counted days and courses as the user's
-// options say. Qt-free.
+// The rules of the two pages that set the occupation's counting without
+// widgets: the rooms list's settings page
+// (screens/settings/occupation/ParametresListeSalles.h) and the occupation
+// rates' dialog (FicheParametreTauxOccupation.h) tick the denominator and the
+// counted days and courses as the user's options say. Qt-free.
 //
 //   TVueParametresListeSalles vue;
 //   ReglerVueParametresListeSalles(OptionsOccupation(), ModeTravail != ModeConsultation, vue);
@@ -20,6 +21,13 @@ struct TVueParametresListeSalles {
       CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces;
 };
 
+// The occupation rates' dialog's controls whose state follows the options.
+struct TVueTauxOccupation {
+  TEtatControle CheckBoxOccupationCoursExtrait, CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces,
+      RadioBtnVolHoraire, RadioBtnOccupationDureeBrute, RadioBtnTauxOccup, GBPrefAffichage, RadioBtnOccupationTotale,
+      RadioBtnOccupationPartielle;
+};
+
 // The denominator's buttons and the two counting boxes both pages show,
 // ticked as the options say.
 template <class TVue>
@@ -33,3 +41,6 @@ void ReglerChoixOccupation(const TOptionsOccupation& o, TVue& v) {
 // The choices as stored; the rooms' default capacity only outside
 // consultation mode.
 void ReglerVueParametresListeSalles(const TOptionsOccupation& o, bool modifiable, TVueParametresListeSalles& v);
+// The choices as stored; the denominator locked while the places occupied
+// are shown (no rate to divide).
+void ReglerVueTauxOccupation(const TOptionsOccupation& o, TVueTauxOccupation& v);

@@ -51,27 +51,27 @@ constexpr Integer HautGrille = HautLibelleGrille + HauteurLibelleGrille;
 const TDescriptionControle kChoix[] = {
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, GBPrefCalcul)), .X = 10,
      .Y = HautChoix, .L = LargeurFiche - 20, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursExtrait)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursExtrait)),
      .Parent = "GBPrefCalcul", .X = 8, .L = 420, .H = 17, .Legende = "EcrParametresTauxOccupationCBCoursExtrait"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationJoursFeries)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, CheckBoxOccupationJoursFeries)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 20, .L = 420, .H = 17,
      .Legende = "SupConstComptabiliser_les_jours_fériés6"},
     {.Genre = kCase,
-     .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursNonPlaces)),
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursNonPlaces)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 40, .L = 420, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnVolHoraire)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnVolHoraire)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 68, .L = 420, .H = 17, .Legende = "SupConstVolumeHoraire", .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationDureeBrute)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnOccupationDureeBrute)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 88, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportOccDureeBrute", .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnTauxOccup)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnTauxOccup)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 108, .L = 420, .H = 17, .Legende = "SupConstTauxDOccupation", .Option = 1},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, GBPrefAffichage)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, GBPrefAffichage)),
      .Parent = "GBPrefCalcul", .X = 24, .Y = HautAffichage, .L = 400, .H = HauteurAffichage, .Option = 3},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationTotale)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnOccupationTotale)),
      .Parent = "GBPrefAffichage", .L = 390, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccTotale",
      .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationPartielle)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnOccupationPartielle)),
      .Parent = "GBPrefAffichage", .Y = 20, .L = 390, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportOccPartielle", .Option = 2},
     {.Genre = kPanneau,
@@ -129,7 +129,6 @@ TFicheAffichageParametreTauxOccupation::~TFicheAffichageParametreTauxOccupation(
 
 void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer placesParJour) {
   edition_ = std::make_unique<TEditionPlacesExclues>(jours, placesParJour);
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   SetPosition(poMainFormCenter);
   SetKeyPreview(true);
   SetClientWidth(LargeurFiche);
@@ -139,8 +138,7 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
 
   // The counting and display choices, then the week grid's panel and its
   // label, each control owned by its parent.
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kChoix);
+  choix_.Construire(kChoix);
   GBPrefCalcul->SetCaption(TraduireCle("SupConstPreferencesDeCalcul") + " ");
   RadioBtnVolHoraire->Tag = 1;
   RadioBtnOccupationDureeBrute->Tag = 2;
@@ -212,17 +210,8 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   PanelAffichageDonneeGrilleOWKPreResize();
 
   // The preferences shown.
-  CheckBoxOccupationCoursExtrait->SetChecked(p.OccupationCompterCoursExtraits);
-  CheckBoxOccupationJoursFeries->SetChecked(p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces->SetChecked(p.OccupationCompterCoursNonPlaces);
-  (p.AffichageOccupation == 2   ? RadioBtnOccupationDureeBrute
-   : p.AffichageOccupation == 3 ? RadioBtnTauxOccup
-                                : RadioBtnVolHoraire)
-      ->SetChecked(true);
-  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
-  GBPrefAffichage->SetEnabled(p.AffichageOccupation != 2);
-  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
-    r->SetEnabled(p.AffichageOccupation != 2);
+  ReglerVueTauxOccupation(OptionsOccupation(), Vue);
+  choix_.Appliquer(Vue);
   for (TQSSkinCheckBox* b : {CheckBoxOccupationCoursExtrait, CheckBoxOccupationJoursFeries,
                              CheckBoxOccupationCoursNonPlaces})
     b->OnClick = [this, b](TObject*) { CheckBoxClick(b); };
@@ -248,8 +237,8 @@ void TFicheAffichageParametreTauxOccupation::RadioBtnTauxOccupClick() {
   if (chargement_) return;
   const bool placesOccupees = RadioBtnOccupationDureeBrute->Checked();
   Preferences().ModifierAffichageOccupation(placesOccupees ? 2 : RadioBtnTauxOccup->Checked() ? 3 : 1);
-  GBPrefAffichage->SetEnabled(!placesOccupees);
-  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle}) r->SetEnabled(!placesOccupees);
+  ReglerVueTauxOccupation(OptionsOccupation(), Vue);
+  choix_.Appliquer(Vue);
 }
 
 void TFicheAffichageParametreTauxOccupation::RadioBtnOccupationClick(TQSSkinRadioButton* bouton) {

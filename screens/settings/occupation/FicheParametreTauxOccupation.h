@@ -15,6 +15,7 @@
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
+#include "viewmodel/settings/ChoixOccupation.h"
 
 class TCustomGrilleZoom;
 class TEditionPlacesExclues;
@@ -75,6 +76,10 @@ class TFicheAffichageParametreTauxOccupation : public TQSSkinFormArrondie {
   std::unique_ptr<TEditionPlacesExclues> edition_;
   Integer decalageColonne_ = 0, decalageLigne_ = 0;
   bool chargement_ = true;
+  // The choices' state from the stored options (ReglerVueTauxOccupation), as
+  // last applied; the choices' box's controls, each owned by its parent.
+  TVueTauxOccupation Vue;
+  TControlesNommes choix_{this, TControlesNommes::TPropriete::Parent};
   // The controls owned by the form (the grid's panel, the grid, the
   // buttons); the layout finds them here.
   TControlesNommes controles_{this};
