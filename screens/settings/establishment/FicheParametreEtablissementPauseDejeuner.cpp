@@ -202,7 +202,7 @@ void TFicheParametreEtablissementPauseDejeuner::Afficher() {
   if (d.Active)
     ListerDurees();
   else
-    ComboBoxDureeServiceDemiPension->Items()->Clear();
+    ComboBoxDureeServiceDemiPension->Vider();  // no length chosen among no items
 }
 
 void TFicheParametreEtablissementPauseDejeuner::ListerDurees() {

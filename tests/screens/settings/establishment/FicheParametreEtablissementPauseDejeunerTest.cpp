@@ -123,6 +123,12 @@ TEST_F(PagePauseDejeuner, KindsTurnTheBreakOnAndOff) {
     EXPECT_EQ(DP().Active, c.active);
     EXPECT_EQ(p->PanelBarreFinDemiPension->Visible(), c.active);
     EXPECT_EQ(p->ComboBoxDureeServiceDemiPension->Enabled(), c.active);
+    // The break off leaves no length chosen: the combo paints no text
+    // (it once read the first of its emptied items).
+    EXPECT_EQ(p->ComboBoxDureeServiceDemiPension->Items()->Count() > 0, c.active);
+    if (!c.active) {
+      EXPECT_EQ(p->ComboBoxDureeServiceDemiPension->GetText(), "");
+    }
     if (c.active) {
       EXPECT_EQ(ParametresEtablissement.PlaceDemiJournee, 4);
     }
