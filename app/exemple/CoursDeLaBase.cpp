@@ -11,12 +11,13 @@
 // state, placed or not, day, place in the day, duration, place mode,
 // subject's code and name, the names of their resources by kind), the
 // students (name, first name, sex: 0 male, 1 female), the hour labels of
-// the day's places and, from the supervisor's settings file, the tab and
-// display the base opens on, what it extracts (subjects, courses, the
-// resources of each kind) and the shown columns of each list of the
-// screen in their order (by the column catalogue's list number: 0
-// subjects, 4 teachers, 6 groups, 8 classes, 10 rooms, 12 students, 14
-// courses).
+// the day's places, the lunch break kept (on or off, its first and last
+// places, for whom: 1 the teachers, 28 the classes and their parts) and,
+// from the supervisor's settings file, the tab and display the base opens
+// on, what it extracts (subjects, courses, the resources of each kind) and
+// the shown columns of each list of the screen in their order (by the
+// column catalogue's list number: 0 subjects, 4 teachers, 6 groups, 8
+// classes, 10 rooms, 12 students, 14 courses).
 //
 //   quillon_cours_base FILE.SMP
 //   quillon_cours_base --json FILE.SMP
@@ -238,6 +239,12 @@ void EcrireJson(TNetBase* base) {
   for (std::size_t i = 0; i < BlocPreferencesBase.LibellesDebut.size(); ++i)
     j += (i ? ", " : "") + Json(BlocPreferencesBase.LibellesDebut[i].Texte);
   j += "], \"places_par_jour\": " + std::to_string(parJour);
+  // The lunch break kept: on or off, its window of places and for whom.
+  const TDemiPensionBase& pause = BlocPreferencesBase.DemiPension;
+  j += ", \"pause_dejeuner\": {\"active\": " + std::string(pause.Active ? "true" : "false") +
+       ", \"premiere\": " + std::to_string(pause.PremierePlace) + ", \"derniere\": " +
+       std::to_string(pause.DernierePlace) + ", \"genres\": " + std::to_string(unsigned(pause.GenresRessources)) +
+       "}";
   // The supervisor's settings file of the base: the tab and display it
   // opens on, what it extracts, the lists' columns.
   CodeUtilisateurConnecte = "SPR";
