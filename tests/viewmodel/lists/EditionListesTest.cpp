@@ -12,6 +12,7 @@
 #include "data/resources/CreationRessources.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
+#include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/SaisiesListes.h"
