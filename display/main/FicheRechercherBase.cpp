@@ -16,6 +16,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/main/EtatRechercheBase.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ const TDescriptionControle kRechercherBase[] = {
      .H = 21},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, BtnModifier)), .X = 402, .Y = 56, .L = 30,
      .H = 25, .Texte = "..."},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, Rechercher)), .X = 450, .Y = 28, .L = 100,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueRechercheBase, TFicheRechercherBase, Rechercher)), .X = 450, .Y = 28, .L = 100,
      .H = 25, .Legende = "EcrRechercherBase"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, Arreter)), .X = 450, .Y = 56, .L = 100, .H = 25,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueRechercheBase, TFicheRechercherBase, Arreter)), .X = 450, .Y = 56, .L = 100, .H = 25,
      .Legende = "EcrRechercherBaseArreter"},
     {.Genre = kLibelle, .X = 12, .Y = 90, .L = 300, .H = 16, .Legende = "EcrRechercherBaseResultats"},
     {.Genre = kVueListe, .Nom = SansNom(Q_MEMBRE(TFicheRechercherBase, ListeRecherche)), .X = 8, .Y = 108, .L = 544,
@@ -52,15 +53,14 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   SetCaption(TraduireCle("EcrRechercheBaseRechercheDeBase"));
   SetClientWidth(560);
   SetClientHeight(400);
-  auto bouton = [this](Integer x, Integer y, Integer l, const std::string& texte) {
+  auto bouton = [this](const TNomControle& nom, Integer x, Integer y, Integer l, const std::string& texte) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(this);
     b->SetBounds(x, y, l, 25);
     b->SetCaption(texte);
-    return b;
+    controles_.Nommer(nom, b);
   };
-  TControlesNommes controles(this);
-  controles.Construire(kRechercherBase);
+  controles_.Construire(kRechercherBase);
   EditNom->OnChange = [this](TObject*) { EditNomChange(); };
   EditPath->SetReadOnly(true);
   // The button takes the width of the program's buttons, its right edge
@@ -74,7 +74,6 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   };
   Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
   Arreter->OnClick = [this](TObject*) { ArreterClick(); };
-  Arreter->SetEnabled(false);
   ListeRecherche->SetViewStyle(vsReport);
   const Integer w = ListeRecherche->Width();
   const std::pair<const char*, Integer> colonnes[] = {{"SupConstNom", (w - 195) / 3},
@@ -97,12 +96,14 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   };
   // Open and Cancel from the right along the bottom, Cancel left of Open
   // as wide as its caption made it.
-  OuvrirFichier = bouton(ClientWidth() - 10 - 120, ClientHeight() - 33, 120, TraduireCle("EcrRechercherBaseOuvrirFichier"));
+  bouton(SansNom(Q_LIE_MEMBRE(TVueRechercheBase, TFicheRechercherBase, OuvrirFichier)), ClientWidth() - 10 - 120,
+         ClientHeight() - 33, 120, TraduireCle("EcrRechercherBaseOuvrirFichier"));
   OuvrirFichier->OnClick = [this](TObject*) { OuvrirFichierClick(); };
-  OuvrirFichier->SetEnabled(false);
-  Annuler = bouton(OuvrirFichier->Left() - 10 - 90, ClientHeight() - 33, 90, TraduireCle("SupConstAnnuler"));
+  bouton(SansNom(Q_LIE_MEMBRE(TVueRechercheBase, TFicheRechercherBase, Annuler)), OuvrirFichier->Left() - 10 - 90,
+         ClientHeight() - 33, 90, TraduireCle("SupConstAnnuler"));
   Annuler->Cancel = true;
   Annuler->ModalResult = mrCancel;
+  AppliquerEtat();
   recherche_.FichierAjoute = [this](const TFichierTrouve& f) { AjouterLigne(f, false); };
   recherche_.CompteursChanges = [this](const std::string& texte) { PanelTrouve->SetCaption(texte); };
   SetDossierDepart(DossierDepartParDefaut());
@@ -135,24 +136,24 @@ void TFicheRechercherBase::RechercherClick() {
   std::string nom = EditNom->Text();
   recherche_.Motif = MotifDeNom(nom);
   EditNom->SetText(nom);
-  Arreter->SetEnabled(true);
-  Annuler->SetEnabled(false);
-  OuvrirFichier->SetEnabled(false);
-  Rechercher->SetEnabled(false);
+  etat_.EnCours = true;
+  etat_.Ouvrable = false;
+  AppliquerEtat();
   ListeRecherche->Items()->Clear();
   recherche_.Rechercher();
-  Annuler->SetEnabled(true);
-  Rechercher->SetEnabled(true);
-  Arreter->SetEnabled(false);
+  etat_.EnCours = false;
+  AppliquerEtat();
 }
 
 void TFicheRechercherBase::ArreterClick() {
-  OuvrirFichier->SetEnabled(false);
+  etat_.Ouvrable = false;
+  AppliquerEtat();
   recherche_.Arreter();
 }
 
 void TFicheRechercherBase::ListeRechercheColumnClick(Integer colonne) {
-  OuvrirFichier->SetEnabled(false);
+  etat_.Ouvrable = false;
+  AppliquerEtat();
   if (!recherche_.ResultatsCrees) return;
   ListeRecherche->Items()->Clear();
   for (const TFichierTrouve& f : recherche_.Trier(colonne)) AjouterLigne(f, true);
@@ -161,7 +162,8 @@ void TFicheRechercherBase::ListeRechercheColumnClick(Integer colonne) {
 void TFicheRechercherBase::ListeRechercheChange() {
   if (!ListeRecherche->Selected()) return;
   recherche_.Arreter();
-  OuvrirFichier->SetEnabled(PeutOuvrirFichierTrouve(NomCompletSelection()));
+  etat_.Ouvrable = PeutOuvrirFichierTrouve(NomCompletSelection());
+  AppliquerEtat();
 }
 
 void TFicheRechercherBase::OuvrirFichierClick() {
@@ -178,8 +180,15 @@ void TFicheRechercherBase::SupprimerSelection() {
 }
 
 void TFicheRechercherBase::EditNomChange() {
-  OuvrirFichier->SetEnabled(false);
-  Rechercher->SetEnabled(!EditNom->Text().empty());
+  etat_.Ouvrable = false;
+  etat_.NomDonne = !EditNom->Text().empty();
+  AppliquerEtat();
+}
+
+void TFicheRechercherBase::AppliquerEtat() {
+  TVueRechercheBase vue;
+  ReglerVueRechercheBase(etat_, vue);
+  controles_.Appliquer(vue);
 }
 
 void AfficherRechercheBase() {

@@ -3,7 +3,8 @@
 // and date; a column click sorts the list, the Delete key deletes a found
 // file after a question, Open (or a double click) opens the chosen base
 // and closes the window once it is loaded. The search itself is
-// application/RechercheBase.h. Qt-free.
+// application/RechercheBase.h, the buttons' rules
+// viewmodel/main/EtatRechercheBase.h. Qt-free.
 //
 //   AfficherRechercheBase();   // the menus' search command
 #pragma once
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "application/RechercheBase.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "viewmodel/main/EtatRechercheBase.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -48,7 +51,11 @@ class TFicheRechercherBase : public TQSSkinFormArrondie {
  private:
   void AjouterLigne(const TFichierTrouve& fichier, bool apresTri);
   std::string NomCompletSelection() const;
+  // The buttons' enabling from the search's state.
+  void AppliquerEtat();
   TRechercheBase recherche_;
+  TControlesNommes controles_{this};
+  TEtatRechercheBase etat_;
 };
 
 // The window, modal, its auto-lock notice hidden.
