@@ -41,6 +41,7 @@
 #include "viewmodel/curricula/TableApportsMatiere.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/main/VueApportMatiere.h"
 
 namespace {
 
@@ -82,22 +83,22 @@ TEnsembleNumeros Proprietaires() {
 // has its configuration button, its switch, the panel of the list, the
 // course creation button and the two pencils (all placed on a resize).
 const TDescriptionControle kApportsMatiereTitre[] = {
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, LabelMessageAucuneSelection))},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, TitreApportMatiere)), .L = 700,
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, TitreApportMatiere)), .L = 700,
      .H = 22}};
 const TDescriptionControle kApportsMatiere[] = {
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, CheckBoxUECompatible)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, CheckBoxUECompatible)),
      .Parent = "TitreApportMatiere", .X = 300, .Y = 2, .L = 300, .H = 18, .Legende = "EcrAffApportMatiereUECompatible"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, PanelAffichageApportMatiere)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, PanelAffichageApportMatiere)),
      .Option = 3},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, ListeApportMatiere)),
      .Parent = "PanelAffichageApportMatiere"},
-    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCreationCours)),
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, BtnCreationCours)),
      .Parent = "PanelAffichageApportMatiere", .L = 280, .H = HauteurBoutonCreation,
      .Legende = "EcrAffApportMatiereCreerCours"},
-    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonPeriode)),
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, BtnCrayonPeriode)),
      .Parent = "PanelAffichageApportMatiere", .L = 18, .H = 18, .Texte = "..."},
-    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonCoche)),
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_LIE_MEMBRE(TVueApportMatiere, TFicheAffichageApportMatiere, BtnCrayonCoche)),
      .Parent = "PanelAffichageApportMatiere", .L = 18, .H = 18, .Texte = "..."}};
 
 }  // namespace
@@ -134,8 +135,9 @@ bool TFicheAffichageApportMatiere::Construire() {
   BtnCrayonPeriode->OnClick = [this](TObject*) { BtnCrayonPeriodeClick(); };
   BtnCrayonCoche->SetHint(TraduireCle("EcrAffApportMatiereBtnCocheHint"));
   BtnCrayonCoche->OnClick = [this](TObject*) { BtnCrayonCocheClick(); };
-  BtnCrayonPeriode->SetEnabled(!EnConsultation());
-  BtnCrayonCoche->SetEnabled(!EnConsultation());
+  TVueApportMatiere vue;
+  ReglerCrayonsApportMatiere(EnConsultation(), vue);
+  controles_.Appliquer(vue);
   DefinirColonnes();
   DefinirNiveauxApportMatiere(OrdreApportMatiere());
   return true;
@@ -197,9 +199,20 @@ void TFicheAffichageApportMatiere::Actualiser(Byte) {
   const TEnsembleNumeros proprietaires = Proprietaires();
   proprietaires_ = proprietaires.NombreElements;
   const bool avec = proprietaires_ != 0;
-  TitreApportMatiere->SetVisible(avec);
-  PanelAffichageApportMatiere->SetVisible(avec);
-  LabelMessageAucuneSelection->SetVisible(!avec);
+  TDonneesApportMatiere d{.Proprietaires = proprietaires_,
+                          .Consultation = EnConsultation(),
+                          .DroitCreerCours = DroitCreerCours(),
+                          .CompatiblesSeulement = ParametresUtilisateur() &&
+                                                  ParametresUtilisateur()->Valeurs().UnitesCompatiblesSeulement};
+  if (proprietaires_ == 1) {
+    const Cardinal p = proprietaires.Elements[0];
+    TFicheRessource f{};
+    d.Cursus = !(XiCopierFiche(Ressources(), p, &f) && f.Cursus() == 0);
+    d.Genre = GenreDeRessource(p);
+  }
+  TVueApportMatiere vue;
+  ReglerVueApportMatiere(d, vue);
+  controles_.Appliquer(vue);
   const bool modules = ModulesApportMatiere();
   const Integer ordre = OrdreApportMatiere();
   DefinirNiveauxApportMatiere(ordre);
@@ -208,29 +221,19 @@ void TFicheAffichageApportMatiere::Actualiser(Byte) {
   } else {
     ListeApportMatiere->ViderSelection();
     TitreApportMatiere->SetHintConfiguration(TraduireCle("EcrAffApportMatièreHintBtnConfigurer"));
-    BtnCreationCours->SetEnabled(DroitCreerCours() && proprietaires_ == 1);
     ListeApportMatiere->SetNombreNiveaux(modules ? 4 : 3);
     const std::vector<std::string> hints = HintsNiveauxApport(ordre, modules);
     for (std::size_t i = 0; i < hints.size(); ++i) ListeApportMatiere->SetHintNiveau(Integer(i + 1), TraduireCle(hints[i]));
-    CheckBoxUECompatible->SetCheckedSansNotification(ParametresUtilisateur() &&
-                                                     ParametresUtilisateur()->Valeurs().UnitesCompatiblesSeulement);
     std::string titre, libelle = TraduireCle("EcrAffApportMatiereUECompatible") + " ";
-    bool cochable = !EnConsultation();
     if (proprietaires_ == 1) {
-      const Cardinal p = proprietaires.Elements[0];
-      TFicheRessource f{};
-      if (XiCopierFiche(Ressources(), p, &f) && f.Cursus() == 0) BtnCreationCours->SetEnabled(false);
-      const Byte genre = GenreDeRessource(p);
-      libelle += TraduireCle(genre == GenreClasse     ? "EcrAffApportMatiereLeDiplome"
-                             : genre == GenrePartieTD ? "EcrAffApportMatiereLeTD"
-                                                      : "EcrAffApportMatiereLOption");
-      if (genre == GenreClasse) cochable = false;
-      titre = NomAvecParenteNumero(p, false, true, true);
+      libelle += TraduireCle(d.Genre == GenreClasse     ? "EcrAffApportMatiereLeDiplome"
+                             : d.Genre == GenrePartieTD ? "EcrAffApportMatiereLeTD"
+                                                        : "EcrAffApportMatiereLOption");
+      titre = NomAvecParenteNumero(proprietaires.Elements[0], false, true, true);
     } else {
       libelle += TraduireCle("SupConstLa_sélection2");
       titre = TexteNombreRessources(TypeListeCourante, Integer(proprietaires_));
     }
-    BtnCrayonCoche->SetEnabled(cochable);
     CheckBoxUECompatible->SetCaption(libelle);
     TitreApportMatiere->SetText(titre + " - " + TraduireCle("EcrAffApportMatiereApportMatiereDe"));
   }

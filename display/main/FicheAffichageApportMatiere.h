@@ -5,7 +5,8 @@
 // row, or for all rows by the level buttons); on the leaves the period of a
 // contribution and the tick of a part are set. The rows are the
 // contribution table's (viewmodel/curricula/TableApportsMatiere.h), the rules
-// viewmodel/curricula/ApportsMatiereEcran.h's. Qt-free.
+// viewmodel/curricula/ApportsMatiereEcran.h's, what the controls show
+// viewmodel/main/VueApportMatiere.h's. Qt-free.
 #pragma once
 
 #include <memory>
