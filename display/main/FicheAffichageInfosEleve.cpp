@@ -30,6 +30,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/main/VueInfosEleve.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ constexpr Integer HauteurLigne = 19;
 constexpr const char* kPanneauPage = "Panneau";
 const TDescriptionControle kIdentite[] = {
     {.Genre = kPanneauNu,
-     .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveIdent, PanelInfosEleveIdent, kPanneauPage)), .L = 452,
+     .Nom = SansNom(TNomControle(kPanneauPage, LienVue<TVueInfosEleve, &TVueInfosEleve::PanelInfosEleveIdent>(),
+                                 LienMembre<TFicheAffichageInfosEleveIdent,
+                                            &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent>())),
+     .L = 452,
      .H = 416},
     {.Genre = kLibelle, .Parent = kPanneauPage, .X = 8, .Y = 11, .L = 128, .H = 16, .Legende = "SupConstNom1",
      .Option = 4},
@@ -111,16 +115,18 @@ const TDescriptionControle kIdentite[] = {
 // options), the admission and the training.
 const TDescriptionControle kScolarite[] = {
     {.Genre = kPanneauNu,
-     .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveScola, PanelInfosEleveScola, kPanneauPage)),
+     .Nom = SansNom(TNomControle(kPanneauPage, LienVue<TVueInfosEleve, &TVueInfosEleve::PanelInfosEleveScola>(),
+                                 LienMembre<TFicheAffichageInfosEleveScola,
+                                            &TFicheAffichageInfosEleveScola::PanelInfosEleveScola>())),
      .L = 500, .H = 560},
     {.Genre = kGroupeSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, GroupBoxAnneeEnCours)),
      .Parent = kPanneauPage, .X = 8, .Y = 8, .L = 484, .H = 300, .Legende = "EcrAffInfosEleveIdentAnneeEnCours"},
-    {.Genre = kCaseApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, CBEleveRedoublant)),
+    {.Genre = kCaseApresLegende, .Nom = SansNom(Q_LIE_MEMBRE(TVueInfosEleve, TFicheAffichageInfosEleveScola, CBEleveRedoublant)),
      .Parent = "GroupBoxAnneeEnCours", .X = 10, .Y = 20, .L = 300, .H = 18,
      .Legende = "EcrAffInfosEleveIdentEleveRedoublant"},
     {.Genre = kLibelle, .Parent = "GroupBoxAnneeEnCours", .X = 10, .Y = 47, .L = 80, .H = 16,
      .Legende = "SupConstDiplomes2", .Option = 4},
-    {.Genre = kChampPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, OWKPanelClasse)),
+    {.Genre = kChampPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueInfosEleve, TFicheAffichageInfosEleveScola, OWKPanelClasse)),
      .Parent = "GroupBoxAnneeEnCours", .X = 96, .Y = 44, .L = 376},
     {.Genre = kLibelle, .Parent = "GroupBoxAnneeEnCours", .X = 10, .Y = 73, .L = 200, .H = 16,
      .Legende = "SupConstParties", .Option = 4},
@@ -151,11 +157,11 @@ const TDescriptionControle kScolarite[] = {
 const TDescriptionControle kInfosEleve[] = {
     {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleve, PanelInfosEleve, kPanneauPage)),
      .Aligne = alClient},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, PanelTitreEleveIdent)),
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueInfosEleve, TFicheAffichageInfosEleve, PanelTitreEleveIdent)),
      .Parent = kPanneauPage, .L = 510, .H = 22},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueInfosEleve, TFicheAffichageInfosEleve, LabelMessageAucuneSelection)),
      .Parent = kPanneauPage, .Legende = "EcrAffInfosEleveIdentSelectionnezEleve"},
-    {.Genre = kPages, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, OngletInfosEleve)), .Parent = kPanneauPage,
+    {.Genre = kPages, .Nom = SansNom(Q_LIE_MEMBRE(TVueInfosEleve, TFicheAffichageInfosEleve, OngletInfosEleve)), .Parent = kPanneauPage,
      .Y = 26, .L = 510, .H = 560},
     {.Genre = kOngletSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, TabIdentite)),
      .Parent = "OngletInfosEleve", .Legende = "EcrAffInfosEleveIdentite"},
@@ -213,10 +219,9 @@ TChampEleve TFicheAffichageInfosEleveIdent::Champ(Integer i) {
 
 bool TFicheAffichageInfosEleveIdent::Construire() {
   miseAJourEnCours_ = true;
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kIdentite);
+  controles_.Construire(kIdentite);
   for (Integer i = 0; i < NombreChamps; ++i) {
-    controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
+    controles_.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
     Edits[std::size_t(i)]->OnDblClick = [this, i](TObject*) { EditerChamp(i); };
   }
   OWKPanelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
@@ -258,8 +263,9 @@ void TFicheAffichageInfosEleveIdent::ActualiserAffichageInfosEleveIdent() {
   if (!PanelInfosEleveIdent) return;
   eleve_ = EleveDeLaSelection();
   const bool avec = eleve_ != 0;
-  PanelInfosEleveIdent->SetVisible(avec);
-  PanelInfosEleveIdent->SetEnabled(avec && EleveModifiable());
+  TVueInfosEleve vue;
+  ReglerVueInfosEleve({.Eleve = eleve_, .Modifiable = avec && EleveModifiable()}, vue);
+  controles_.Appliquer(vue);
   miseAJourEnCours_ = true;
   for (Integer i = 0; i < NombreChamps; ++i)
     Edits[std::size_t(i)]->SetCaption(avec ? " " + ValeurChampEleve(eleve_, Champ(i)) : std::string());
@@ -340,10 +346,8 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(TComponent* owner
 
 bool TFicheAffichageInfosEleveScola::Construire() {
   miseAJourEnCours_ = true;
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kScolarite);
+  controles_.Construire(kScolarite);
   CBEleveRedoublant->OnClick = [this](TObject*) { CBEleveRedoublantClick(); };
-  OWKPanelClasse->SetEnabled(false);
   for (bool options : {false, true}) {
     TQSSkinListe* l = options ? ListeOptions : ListeParties;
     l->SetDefaultRowHeight(HauteurLigne);
@@ -377,12 +381,15 @@ void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola() {
   if (!PanelInfosEleveScola) return;
   eleve_ = EleveDeLaSelection();
   const bool avec = eleve_ != 0;
-  PanelInfosEleveScola->SetVisible(avec);
-  PanelInfosEleveScola->SetEnabled(avec && EleveModifiable());
+  TFicheEleve f{};
+  TVueInfosEleve vue;
+  ReglerVueInfosEleve({.Eleve = eleve_,
+                       .Modifiable = avec && EleveModifiable(),
+                       .Redoublant = avec && XiCopierFiche(Eleves(), eleve_, &f) && f.Redoublant != 0},
+                      vue);
+  controles_.Appliquer(vue);
   miseAJourEnCours_ = true;
   OWKPanelCursus->SetCaption(avec ? " " + ValeurChampEleve(eleve_, TChampEleve::Cursus) : std::string());
-  TFicheEleve f{};
-  CBEleveRedoublant->SetCheckedSansNotification(avec && XiCopierFiche(Eleves(), eleve_, &f) && f.Redoublant != 0);
   RemplirCombo(CBModaliteAdmission, TListeReference::Modalite, eleve_);
   std::string classes;
   if (avec) {
@@ -477,8 +484,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(TComponent* owner) : TQSSki
 TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() { LibererSousFiches(); }
 
 bool TFicheAffichageInfosEleve::Construire() {
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kInfosEleve);
+  controles_.Construire(kInfosEleve);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   OngletInfosEleve->OnChanging = [this](TObject*, bool& autoriser) { OngletInfosEleveChanging(autoriser); };
   OngletInfosEleve->OnChange = [this](TObject*) { OngletInfosEleveChange(); };
@@ -542,9 +548,9 @@ void TFicheAffichageInfosEleve::Actualiser(Byte) {
   if (scola_) scola_->ActualiserAffichageInfosEleveScola();
   const Cardinal eleve = NombreElevesSelectionnes() ? EleveDeLaSelection() : 0;
   const bool avec = eleve != 0;
-  LabelMessageAucuneSelection->SetVisible(!avec);
-  OngletInfosEleve->SetVisible(avec);
-  PanelTitreEleveIdent->SetVisible(avec);
+  TVueInfosEleve vue;
+  ReglerVueInfosEleve({.Eleve = eleve}, vue);
+  controles_.Appliquer(vue);
   if (avec)
     PanelTitreEleveIdent->SetText(NomCompletEleve(ValeurChampEleve(eleve, TChampEleve::Nom),
                                                   ValeurChampEleve(eleve, TChampEleve::Prenoms)) +

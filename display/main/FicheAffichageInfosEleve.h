@@ -6,7 +6,8 @@
 // user who may change students; the page's sub-frame is made when its page
 // is shown and its panel moves into the page. A change of page is refused
 // while an in-place entry is open (the entry is ended). The rules are
-// viewmodel/main/InfosEleve.h's. Qt-free.
+// viewmodel/main/InfosEleve.h's, what they show viewmodel/main/VueInfosEleve.h's.
+// Qt-free.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/main/InfosEleve.h"
 
@@ -68,6 +70,7 @@ class TFicheAffichageInfosEleveIdent : public TQSSkinFrame {
   void Appliquer(TIssueEleve issue, bool listeCourante);
   Cardinal eleve_ = 0;
   bool miseAJourEnCours_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The schooling page.
@@ -105,6 +108,7 @@ class TFicheAffichageInfosEleveScola : public TQSSkinFrame {
   Cardinal eleve_ = 0;
   bool miseAJourEnCours_ = false;
   std::vector<TLigneScolarite> parties_, options_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 class TFicheAffichageInfosEleve : public TQSSkinFrame, public IAffichageFiche {
@@ -143,4 +147,5 @@ class TFicheAffichageInfosEleve : public TQSSkinFrame, public IAffichageFiche {
   void LibererSousFiches();
   TFicheAffichageInfosEleveIdent* ident_ = nullptr;
   TFicheAffichageInfosEleveScola* scola_ = nullptr;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
