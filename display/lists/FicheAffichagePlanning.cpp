@@ -27,6 +27,7 @@
 #include "viewmodel/grid/DonneesGrilleLabel.h"
 #include "viewmodel/grid/DonneesGrilleZoom.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/VuePlanning.h"
 #include "viewmodel/grid/GeometrieZoom.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -55,10 +56,10 @@ const TDescriptionControle kPlanningTitre[] = {
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, TitrePlanning)),
      .Parent = "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCoursNonPlaces)), .Parent = "PanelPlanning",
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnCoursNonPlaces)), .Parent = "PanelPlanning",
      .L = 130, .H = HauteurBouton},
-    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelBoutons)), .Parent = "PanelPlanning"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnEnleverSelection)),
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, PanelBoutons)), .Parent = "PanelPlanning"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnEnleverSelection)),
      .Parent = "PanelBoutons", .L = 90, .H = HauteurBouton},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnVider)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
@@ -68,9 +69,9 @@ const TDescriptionControle kPlanning[] = {
      .H = HauteurBouton},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnProfs)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCours)), .Parent = "PanelBoutons", .L = 90,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnCours)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
-    {.Genre = kBandeOnglets, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, ListeJoursPlanning)),
+    {.Genre = kBandeOnglets, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, ListeJoursPlanning)),
      .Parent = "PanelPlanning"},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelGrille)), .Parent = "ListeJoursPlanning",
      .Option = 1}};
@@ -254,8 +255,9 @@ void TFicheAffichagePlanning::Actualiser(Byte mode) {
   ConstruirePlanningGeneral(TypeListeCourante == 0);
   ConstruirePlanningListe(GenreListeCourante);
   ChargerFicheCours();
-  ListeJoursPlanning->SetVisible(!PlanningGeneral);
-  PanelBoutons->SetVisible(PlanningGeneral);
+  TVuePlanning vue;
+  ReglerVuePlanningGeneral(PlanningGeneral, vue);
+  controles_.Appliquer(vue);
   if (!PlanningGeneral && (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 7))
     OngletsJoursPlanning();
   Grille->CoursPropresClasses = !ParenteMontree();
@@ -470,9 +472,12 @@ void TFicheAffichagePlanning::BtnViderClick() {
 }
 
 void TFicheAffichagePlanning::ActualiserBoutonsCommandes(bool listeCourante, bool ficheCoursVisible) {
-  if (BtnEnleverSelection)
-    BtnEnleverSelection->SetEnabled(!listeCourante && Grille && Grille->LigneSelectionnee() >= 1);
-  if (BtnCours) BtnCours->SetEnabled(ficheCoursVisible);
+  TVuePlanning vue;
+  ReglerCommandesPlanning({.ListeCourante = listeCourante,
+                           .LigneSelectionnee = Grille ? Grille->LigneSelectionnee() : 0,
+                           .FicheCoursVisible = ficheCoursVisible},
+                          vue);
+  controles_.Appliquer(vue);
   if (PlanningGeneral) ActualiserBoutonCoursNonPlaces();
 }
 
@@ -504,7 +509,9 @@ void TFicheAffichagePlanning::ActualiserBoutonCoursNonPlaces() {
     avecNonPlaces = RessourceAvecCoursNonPlaces(ressource);
     XiDepilerPosition(Ressources());
   }
-  BtnCoursNonPlaces->SetEnabled(avecNonPlaces);
+  TVuePlanning vue;
+  ReglerCoursNonPlacesPlanning(avecNonPlaces, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheAffichagePlanning::BtnCoursNonPlacesClick() {

@@ -5,7 +5,8 @@
 // place of the day chosen with the day tabs; in the general mode (the
 // courses tab) one row per resource the user added with the frame's
 // buttons, the days of the user's planning range across the columns. The
-// sizes, titles and kept rows are viewmodel/lists/PlanningCalculs.h.
+// sizes, titles and kept rows are viewmodel/lists/PlanningCalculs.h, what
+// its buttons and tabs show viewmodel/lists/VuePlanning.h.
 //
 //   affichage->ClasseFiche = TFicheAffichagePlanning::StaticClass();   // made by the composition
 //
