@@ -27,6 +27,7 @@
 #include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/main/InfosEleve.h"
+#include "viewmodel/main/VuePartiesEleves.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ TColor CouleurPartitionDe(Cardinal partie) {
 // panel (placed on a resize), all in a bare panel.
 const TDescriptionControle kParties[] = {
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelPartie)), .Option = 3},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelDiplomeEleve)), .Parent = "PanelPartie",
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVuePartiesEleves, TFicheAffLstParties, PanelDiplomeEleve)), .Parent = "PanelPartie",
      .L = 400, .H = 22},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, LabelCommentaire)), .Parent = "PanelPartie"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, PanelListePartie)), .Parent = "PanelPartie",
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVuePartiesEleves, TFicheAffLstParties, LabelCommentaire)), .Parent = "PanelPartie"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVuePartiesEleves, TFicheAffLstParties, PanelListePartie)), .Parent = "PanelPartie",
      .Option = 3},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffLstParties, ListePartie)), .Parent = "PanelListePartie",
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVuePartiesEleves, TFicheAffLstParties, ListePartie)), .Parent = "PanelListePartie",
      .Aligne = alClient}};
 
 // On a resize: the bare panel over the whole frame; in it (its outer size)
@@ -120,20 +121,17 @@ void TFicheAffLstParties::Positionner(const TypeTailleAffichage&, TZoneAffichage
 
 void TFicheAffLstParties::Actualiser(Byte) {
   if (!ListePartie) return;
-  PanelListePartie->SetVisible(false);
-  LabelCommentaire->SetVisible(false);
+  // The list hidden while its rows change.
   ListePartie->SetVisible(false);
   TEnsembleNumeros selection;
   LireSelectionListeEleves(selection);
   nombreEleves_ = selection.NombreElements;
+  TVuePartiesEleves vue;
+  ReglerVuePartiesEleves(nombreEleves_, vue);
   if (nombreEleves_ == 0) {
     lignes_.clear();
-    PanelDiplomeEleve->SetVisible(false);
     LabelCommentaire->SetCaption(TraduireCle("EcrAffLstPartiesSelectionnerEleve"));
-    LabelCommentaire->SetVisible(true);
   } else {
-    PanelListePartie->SetVisible(true);
-    PanelDiplomeEleve->SetVisible(true);
     const Cardinal premier = PremierEleveSelectionne(selection);
     std::string titre;
     if (nombreEleves_ == 1) {
@@ -147,8 +145,8 @@ void TFicheAffLstParties::Actualiser(Byte) {
     std::vector<Cardinal> eleves(selection.Elements, selection.Elements + selection.NombreElements);
     lignes_ = LignesPartiesAffichees(eleves);
     ListePartie->ActualiserNombreLignes(Integer(lignes_.size()), 0, 1);
-    ListePartie->SetVisible(true);
   }
+  controles_.Appliquer(vue);
   ListePartie->ViderSelection();
   ListePartie->Liste()->SetLargeurColonneParNom("ColClasseNom", std::max<Integer>(ListePartie->Width(), 100));
 }

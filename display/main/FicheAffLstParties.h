@@ -4,7 +4,8 @@
 // separator the parts of classes none of them is in; a row only some of
 // them hold is grey. Its creation line opens the dialog that assigns the
 // selected students to classes and parts; nothing can be deleted from it.
-// The rows are viewmodel/main/PartiesEleves.h's. Qt-free.
+// The rows are viewmodel/main/PartiesEleves.h's, what it shows
+// viewmodel/main/VuePartiesEleves.h's. Qt-free.
 #pragma once
 
 #include <vector>
