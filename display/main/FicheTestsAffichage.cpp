@@ -24,6 +24,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/main/VueTestsAffichage.h"
 
 TFicheTestsAffichage* FicheTestsAffichage = nullptr;
 
@@ -54,13 +55,13 @@ const TDescriptionControle kTestsAffichage[] = {
     {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxPleinEcran)), .Parent = kPanelTitre,
      .X = 8,
      .Y = 100, .L = 100, .H = 18, .Texte = "Plein ecran"},
-    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxSansSel)), .Parent = kPanelTitre,
+    {.Genre = kCaseNative, .Nom = SansNom(Q_LIE_MEMBRE(TVueTestsAffichage, TFicheTestsAffichage, CheckBoxSansSel)), .Parent = kPanelTitre,
      .X = 120,
      .Y = 40, .L = 120, .H = 18, .Texte = "Sans s\xE9lection"},
-    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxMonoSelection)), .Parent = kPanelTitre,
+    {.Genre = kCaseNative, .Nom = SansNom(Q_LIE_MEMBRE(TVueTestsAffichage, TFicheTestsAffichage, CheckBoxMonoSelection)), .Parent = kPanelTitre,
      .X = 120,
      .Y = 60, .L = 120, .H = 18, .Texte = "Mono s\xE9lection"},
-    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxMultiSelection)),
+    {.Genre = kCaseNative, .Nom = SansNom(Q_LIE_MEMBRE(TVueTestsAffichage, TFicheTestsAffichage, CheckBoxMultiSelection)),
      .Parent = kPanelTitre, .X = 120,
      .Y = 80, .L = 120, .H = 18, .Texte = "Multi s\xE9lection"},
     {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxPhoto)), .Parent = kPanelTitre,
@@ -87,7 +88,7 @@ const TDescriptionControle kTestsAffichage[] = {
      .X = 670, .Y = 98, .L = 60, .H = 22},
     {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, EditRacine)), .Parent = kPanelTitre, .X = 8,
      .Y = 124, .L = 360, .H = 22},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelChoixFichiers)), .Y = 150, .L = 760,
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueTestsAffichage, TFicheTestsAffichage, PanelChoixFichiers)), .Y = 150, .L = 760,
      .H = 370,
      .Aligne = alClient},
     {.Genre = kSaisie, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, EditDossier)), .Parent = kPanelChoixFichiers,
@@ -98,7 +99,7 @@ const TDescriptionControle kTestsAffichage[] = {
      .X = 8, .Y = 38, .L = 300, .H = 320},
     {.Genre = kListeNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, ListeFichiers)),
      .Parent = kPanelChoixFichiers, .X = 316, .Y = 38, .L = 432, .H = 320},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelTrace)), .Y = 150, .L = 760, .H = 370,
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueTestsAffichage, TFicheTestsAffichage, PanelTrace)), .Y = 150, .L = 760, .H = 370,
      .Aligne = alClient},
     {.Genre = kListeNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, Memo1)), .Parent = "PanelTrace", .L = 760,
      .H = 370, .Aligne = alClient}};
@@ -168,8 +169,7 @@ TFicheTestsAffichage::~TFicheTestsAffichage() {
 }
 
 void TFicheTestsAffichage::CreerControles() {
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kTestsAffichage);
+  controles_.Construire(kTestsAffichage);
   ButtonDebutTest->OnClick = [this](TObject* s) { ButtonDebutTestClick(s); };
   CheckBox1280->SetChecked(true);
   CheckBoxSansSel->SetChecked(true);
@@ -190,12 +190,15 @@ void TFicheTestsAffichage::CreerControles() {
   };
   ListeFichiers->MultiSelect = true;
 
-  PanelTrace->SetVisible(false);
+  TVueTestsAffichage vue;
+  ReglerDeroulementTestsAffichage(false, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheTestsAffichage::RadioTestOuvertureBaseClick(TObject*) {
-  const bool selections = !RadioTestOuvertureBase->Checked();
-  for (TCheckBox* c : {CheckBoxSansSel, CheckBoxMonoSelection, CheckBoxMultiSelection}) c->SetEnabled(selections);
+  TVueTestsAffichage vue;
+  ReglerModesTestsAffichage(RadioTestOuvertureBase->Checked(), vue);
+  controles_.Appliquer(vue);
 }
 
 Integer TFicheTestsAffichage::TrouveFichiers(const std::string& dossier) {
@@ -301,8 +304,9 @@ bool TFicheTestsAffichage::ButtonDebutTestClick(TObject*) {
     return RM_Ok;
   };
   Memo1->Items()->Clear();
-  PanelChoixFichiers->SetVisible(false);
-  PanelTrace->SetVisible(true);
+  TVueTestsAffichage vue;
+  ReglerDeroulementTestsAffichage(true, vue);
+  controles_.Appliquer(vue);
   Hide();
   TimerEtape->SetEnabled(true);
   return true;

@@ -6,7 +6,8 @@
 // root it shows (by default a folder of the user's data). While a test
 // runs the window is hidden and every message of the program goes to the
 // base's trace instead of the screen; it shows again at the end or once
-// stopped. Qt-free.
+// stopped. What its controls show is viewmodel/main/VueTestsAffichage.h.
+// Qt-free.
 //
 //   LancerFenetreTests();     // one window, shown without waiting
 //   StopperTests();           // the next step ends the test
@@ -20,6 +21,7 @@
 #include "display/main/DeroulementTestsAffichage.h"
 #include "platform/qt/Forms.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TButton;
 class TCheckBox;
@@ -99,6 +101,7 @@ class TFicheTestsAffichage : public TForm {
   std::filesystem::path dossierRun_;
   TCrochetAfficherMessage crochetProgramme_;
   bool crochetRemplace_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The default root of the runs: "TestsAffichage" in the user's data folder.
