@@ -28,6 +28,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/grid/DonneesGrilleLabel.h"
 #include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/grid/VueGrilleZoom.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -127,9 +128,9 @@ const TDescriptionControle kControles[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, PanelGrilleZoom)), .L = 640, .H = 480,
      .Option = 3},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleZoom, TFicheAffichageGrilleZoom, LabelMessageAucuneSelection)),
      .Parent = "PanelGrilleZoom", .Texte = "Aucune Selection"},
-    {.Genre = kBoutonPlace, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, BtnCoursNonPlaces)),
+    {.Genre = kBoutonPlace, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleZoom, TFicheAffichageGrilleZoom, BtnCoursNonPlaces)),
      .Parent = "PanelGrilleZoom", .L = 130, .H = HauteurBouton, .Texte = "Cours non placés"},
     {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, ChoixZoom)), .Parent = "PanelGrilleZoom",
      .L = 110, .H = HauteurBouton},
@@ -384,7 +385,9 @@ void TFicheAffichageGrilleZoom::Actualiser(Byte mode) {
     ServicesCadreZoom.RafraichirSelectionEleves();
   const bool avecRessource = Grilles(1)->Ressource() != 0;
   Grilles(1)->SetVisible(avecRessource);
-  LabelMessageAucuneSelection->SetVisible(!avecRessource);
+  TVueGrilleZoom vue;
+  ReglerMessageZoom(avecRessource, vue);
+  controles_.Appliquer(vue);
   const TypeDomaineHebdomadaire semaines = DomaineTravailUtilisateur();
   for (Integer i = 1; i <= 4; ++i) {
     TGrilleZoomAvecLabel* p = Grilles(i);
@@ -527,9 +530,14 @@ void TFicheAffichageGrilleZoom::AfficherConfigOnClick(TObject*) {
 void TFicheAffichageGrilleZoom::ActualiserBoutonCoursNonPlaces() {
   if (!Grilles(1)) return;
   const Cardinal ressource = Grilles(1)->Ressource();
-  BtnCoursNonPlaces->SetVisible(TypeListeCourante != TypeListeEtudiants && ZoomCadreGrilles == 0 && ressource != 0);
-  BtnCoursNonPlaces->SetEnabled(RessourceGrilleExiste(Grilles(1)->GenreRessource(), ressource) &&
-                                RessourceAvecCoursNonPlaces(ressource));
+  TVueGrilleZoom vue;
+  ReglerCoursNonPlacesZoom({.ListeEleves = TypeListeCourante == TypeListeEtudiants,
+                            .Zoom = ZoomCadreGrilles,
+                            .Ressource = ressource,
+                            .AvecNonPlaces = RessourceGrilleExiste(Grilles(1)->GenreRessource(), ressource) &&
+                                             RessourceAvecCoursNonPlaces(ressource)},
+                           vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheAffichageGrilleZoom::SaisirLibelleHoraire(TObject* sender, const TRect& rectangle, TInfosLibelle* infos,

@@ -22,7 +22,8 @@
 // functions; the monitor width is LargeurMoniteurHook, which tests set. What it
 // asks of the course screens (course card, course window, unplaced courses,
 // planning configuration) is ServicesCadreZoom. What the panel and the frame
-// read of the data is viewmodel/grid/DonneesGrilleLabel.h (no widget header). The
+// read of the data is viewmodel/grid/DonneesGrilleLabel.h (no widget header), what
+// its button and message show viewmodel/grid/VueGrilleZoom.h. The
 // student lists' three-key sort table is viewmodel/lists/TableTri.h.
 #pragma once
 
