@@ -65,7 +65,7 @@ const TDescriptionControle kControles[] = {
      .H = 15, .Texte = "Defaut"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExport, BtnLoadFormat)), .X = 520, .Y = 52, .L = 90, .H = 24,
      .Legende = Q_CLE_TRADUCTION("SupConstCharger1")},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExport, BtnSaveFormat)), .X = 620, .Y = 52, .L = 90, .H = 24,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnSaveFormat)), .X = 620, .Y = 52, .L = 90, .H = 24,
      .Legende = Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {.Genre = kLibelle, .Nom = SansNom("LabelTypeExport"), .X = 520, .Y = 90, .L = 290, .H = 15,
      .Legende = Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
@@ -266,7 +266,7 @@ void TFicheExport::PreparerListesChamps() {
 // Right: the saved formats above the file type and separator.
 void TFicheExport::PreparerFormats() {
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
-  BtnSaveFormat->SetEnabled(false);
+  AppliquerFormatModifie(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(520);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
@@ -334,7 +334,7 @@ void TFicheExport::RelierEvenements() {
   BtnSaveFormat->OnClick = [this](TObject* s) { BtnSaveFormatClick(s); };
   BtnLoadFormat->OnClick = [this](TObject* s) { BtnLoadFormatClick(s); };
   BtnExporter->OnClick = [this](TObject* s) { BtnExporterClick(s); };
-  Etat.SurFormatModifie = [this](bool m) { BtnSaveFormat->SetEnabled(m); };
+  Etat.SurFormatModifie = [this](bool m) { AppliquerFormatModifie(m); };
 }
 
 TFicheExport::~TFicheExport() {
@@ -402,6 +402,14 @@ void TFicheExport::DisposerOptions() {
       droite += b->Height() + 2;
     }
   for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecNom, CBNomsProfsAvecPrenom}) b->SetTop(droite + 4);
+}
+
+void TFicheExport::AppliquerFormatModifie(bool modifie) {
+  // A view of the button alone: the screen's view may lag behind settings
+  // just loaded.
+  TVueEcranExport vue;
+  FormatModifieExport(modifie, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheExport::MettreAJourBoutons() {

@@ -102,6 +102,8 @@ class TFicheExport : public TQSSkinFormArrondie {
   void PreparerBoutons();
   void RelierEvenements();
   void OptionChangee();
+  // The format's save button from a view of its own (FormatModifieExport).
+  void AppliquerFormatModifie(bool modifie);
   // A bound box clicked, `k` its member of the view.
   void CaseCliquee(TEtatControle& k, bool coche);
   // The visible option boxes in two columns, each under the previous one.

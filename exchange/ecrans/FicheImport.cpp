@@ -80,7 +80,7 @@ const TDescriptionControle kControles[] = {
      .Texte = "Defaut"},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheImport, BtnLoadFormat)), .X = 470, .Y = 104, .L = 90, .H = 24,
      .Legende = Q_CLE_TRADUCTION("SupConstCharger1")},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheImport, BtnSaveFormat)), .X = 570, .Y = 104, .L = 90, .H = 24,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, BtnSaveFormat)), .X = 570, .Y = 104, .L = 90, .H = 24,
      .Legende = Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, ChampsPremiereLigne)), .X = 470,
      .Y = 140, .L = 200, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
@@ -192,7 +192,7 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
   };
-  BtnSaveFormat->SetEnabled(false);
+  AppliquerFormatModifie(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(470);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
@@ -436,7 +436,15 @@ void TFicheImport::BtnImporterClick(TObject*) {
 void TFicheImport::SignalerParametresModifies(bool modifie) {
   if (modifie == modifie_) return;
   modifie_ = modifie;
-  BtnSaveFormat->SetEnabled(modifie);
+  AppliquerFormatModifie(modifie);
+}
+
+void TFicheImport::AppliquerFormatModifie(bool modifie) {
+  // A view of the button alone: the screen's view may lag behind settings
+  // just loaded.
+  TVueEcranImport vue;
+  FormatModifieImport(modifie, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheImport::BtnSaveFormatClick(TObject*) {

@@ -85,6 +85,8 @@ class TFicheImport : public TQSSkinFormArrondie {
   TListeDonneesImportExportZV& Liste();
   void ChoisirFichier(const std::string& nom);
   void FiltrerPopup();
+  // The format's save button from a view of its own (FormatModifieImport).
+  void AppliquerFormatModifie(bool modifie);
   std::string nomFichier_, fichierFormat_;
   bool modifie_ = false, dialogueAnnule_ = false, miseAJour_ = false;
   int colonneChoisie_ = 0;

@@ -92,6 +92,8 @@ void BoutonsExport(const TListesExport& s, bool familleExportee, TListeDonneesIm
   }
 }
 
+void FormatModifieExport(bool modifie, TVueEcranExport& v) { v.BtnSaveFormat.Actif = modifie; }
+
 bool CliquerCaseExport(TListeDonneesImportExportZV& l, TVueEcranExport& v, TEtatControle& k, bool coche) {
   k.Coche = coche;
   for (const auto& [membre, reglage] : kOptions)

@@ -26,7 +26,7 @@ struct TVueEcranExport {
   // The name is always in the teachers' names: its box ticked, never enabled.
   TEtatControle CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom;
   TEtatControle CBNomsProfsAvecNom{.Actif = false, .Coche = true, .Legende = {}};
-  TEtatControle BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun, BtnUp, BtnDown, BtnExporter;
+  TEtatControle BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun, BtnUp, BtnDown, BtnExporter, BtnSaveFormat;
   // The other separator's character for its entry ("": the entry keeps its text).
   std::string TexteAutre;
 };
@@ -50,6 +50,9 @@ void OptionsExport(const TListeDonneesImportExportZV& l, int donnee, TVueEcranEx
 // choose (up and down for one chosen row that can move); the families'
 // box enabled while a family is exported, else unticked and its setting off.
 void BoutonsExport(const TListesExport& s, bool familleExportee, TListeDonneesImportExportZV& l, TVueEcranExport& v);
+// The format's saving offered once the settings differ from the format
+// loaded (or from the defaults); this rule writes nothing else.
+void FormatModifieExport(bool modifie, TVueEcranExport& v);
 
 // A box clicked, `k` its member of `v`, ticked as `coche`: its setting
 // written (the teachers' names' format from its two boxes). False for a box

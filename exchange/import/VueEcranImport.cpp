@@ -43,6 +43,8 @@ void ToutVisualiserImport(bool propose, TVueEcranImport& v) {
   v.CBToutVisualiser.Actif = propose || v.CBToutVisualiser.Coche;
 }
 
+void FormatModifieImport(bool modifie, TVueEcranImport& v) { v.BtnSaveFormat.Actif = modifie; }
+
 bool CliquerCaseImport(TListeDonneesImportExportZV& l, TVueEcranImport& v, TEtatControle& k, bool coche) {
   k.Coche = coche;
   if (&k != &v.ChampsPremiereLigne) return false;

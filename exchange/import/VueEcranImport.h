@@ -23,7 +23,7 @@ struct TVueEcranImport {
   TEtatControle SelTab, SelEspace, SelVirgule, SelPointVirgule, SelAutre, EditAutre;
   TEtatControle PanelModeImportation, RBAjouterDonnees, RBRemplacerPartiellementDonnees,
       RBRemplacerTotalementDonnees;
-  TEtatControle CBToutVisualiser;
+  TEtatControle CBToutVisualiser, BtnSaveFormat;
   // The other separator's character for its entry ("": the entry keeps its text).
   std::string TexteAutre;
 };
@@ -39,6 +39,9 @@ void AfficherFormatImport(const TListeDonneesImportExportZV& l, int genre, TVueE
 void GenreImport(int genre, TVueEcranImport& v);
 // "Show everything" enabled while the preview offers it or it is ticked.
 void ToutVisualiserImport(bool propose, TVueEcranImport& v);
+// The format's saving offered once the settings differ from the format
+// loaded (or from the defaults); this rule writes nothing else.
+void FormatModifieImport(bool modifie, TVueEcranImport& v);
 
 // A box clicked, `k` its member of `v`, ticked as `coche`: true when it
 // changed the settings (the first line's box).

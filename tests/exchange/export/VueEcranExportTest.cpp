@@ -121,6 +121,8 @@ TEST(VueEcranExport, ButtonsFollowTheLists) {
     EXPECT_EQ(bool(v.BtnExporter.Actif), c.aucun);
     EXPECT_EQ(bool(v.BtnUp.Actif), c.monter);
     EXPECT_EQ(bool(v.BtnDown.Actif), c.descendre);
+    // The format's save button is not the lists'.
+    EXPECT_FALSE(v.BtnSaveFormat.Ecrit());
   }
   TListeDonneesImportExportZV l;
   l.ExportToutesFamilles = true;
@@ -133,6 +135,13 @@ TEST(VueEcranExport, ButtonsFollowTheLists) {
   EXPECT_FALSE(v.CBExporterToutesFamilles.Actif);
   EXPECT_FALSE(v.CBExporterToutesFamilles.Coche);
   EXPECT_FALSE(l.ExportToutesFamilles);
+  // Nor the lists' buttons the format's change.
+  for (bool modifie : {true, false}) {
+    V f;
+    FormatModifieExport(modifie, f);
+    EXPECT_EQ(bool(f.BtnSaveFormat.Actif), modifie);
+    EXPECT_FALSE(f.BtnExporter.Ecrit());
+  }
 }
 
 // A click writes its box's setting and the view; the Cap Valley box is the

@@ -72,6 +72,11 @@ TEST(VueEcranImport, ClicksWriteTheSettings) {
   EXPECT_FALSE(CliquerCaseImport(l, v, v.CBToutVisualiser, true));
   ToutVisualiserImport(false, v);
   EXPECT_TRUE(v.CBToutVisualiser.Actif);
+  // The format's save button, written by its rule alone.
+  EXPECT_FALSE(v.BtnSaveFormat.Ecrit());
+  FormatModifieImport(true, v);
+  EXPECT_TRUE(v.BtnSaveFormat.Actif);
+  EXPECT_TRUE(v.CBToutVisualiser.Actif);
   ChoisirSeparateurImport(v, v.SelAutre);
   EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), "autre");
   ChoisirSeparateurImport(v, v.SelVirgule);
