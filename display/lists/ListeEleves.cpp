@@ -177,19 +177,20 @@ bool TFicheListeEtudiants::Construire() {
 void TFicheListeEtudiants::LignesSelectionnees(std::vector<Cardinal>& lignes) const {
   lignes.clear();
   if (!ListeEleves) return;
-  const Integer fixes = ListeEleves->FixedRows();
+  // The list's selection holds data rows (from 1), the table's positions:
+  // the title and creation rows are not counted.
   const Integer n = ListeEleves->NombreLignesSelectionnees();
   const bool multiple = ListeEleves->OWKOptions().Contains(AvecMultiSelec);
   for (Integer i = 1; i <= n && (multiple || i == 1); ++i) {
-    const Integer row = ListeEleves->LigneSelectionnee(i);
-    if (row >= fixes) lignes.push_back(Cardinal(row - fixes + 1));
+    const Integer ligne = ListeEleves->LigneSelectionnee(i);
+    if (ligne >= 1) lignes.push_back(Cardinal(ligne));
   }
 }
 
 void TFicheListeEtudiants::SelectionnerLignes(const std::vector<Cardinal>& lignes) {
   if (!ListeEleves) return;
   ListeEleves->ViderSelection();
-  for (Cardinal l : lignes) ListeEleves->SelectionnerLigne(Integer(l) - 1 + ListeEleves->FixedRows());
+  for (Cardinal l : lignes) ListeEleves->SelectionnerLigne(Integer(l));
   ListeEleves->Invalidate();
 }
 

@@ -140,9 +140,20 @@ TEST(ServicesListesRessourcesInterne, CeQueLesListesDemandentAuProgramme) {
   TableIndInsererTrie(bernard, seul);
   AppliquerSelectionEleves(seul);
   EXPECT_EQ(cadre->ListeEleves->NombreLignesSelectionnees(), 1);
+  // The row the user sees selected is the student's own (the list's data
+  // row), and the row he selects reads back as its student.
+  EXPECT_EQ(Cardinal(cadre->ListeEleves->LigneSelectionnee(1)), TableLignesEleves->PositionDeEleve(bernard));
   LireSelectionEleves(selection);
   ASSERT_EQ(selection.NombreElements, 1u);
   EXPECT_EQ(selection.Elements[0], bernard);
+  for (const Cardinal eleve : {albert, bernard}) {
+    cadre->ListeEleves->ViderSelection();
+    cadre->ListeEleves->SelectionnerLigne(Integer(TableLignesEleves->PositionDeEleve(eleve)));
+    LireSelectionEleves(selection);
+    ASSERT_EQ(selection.NombreElements, 1u);
+    EXPECT_EQ(selection.Elements[0], eleve);
+  }
+  AppliquerSelectionEleves(seul);
   ASSERT_TRUE(ModifierNomEleve(albert, "Zola"));
   ServicesEditionListesDonnees.TrierEtudiants();
   EXPECT_EQ(TableLignesEleves->EleveALaPosition(1), bernard);
