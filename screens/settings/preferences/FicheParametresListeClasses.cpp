@@ -27,18 +27,18 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 const TDescriptionControle kControles[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options)), .X = 10, .Y = 34,
      .L = 440, .H = 50, .Legende = "SupConstValeursParDefaut"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, LabelEffectifClasses)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, LabelEffectifClasses)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportEffectifDefaut"},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, PanelSaisieEffectifParDefaut)),
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, PanelSaisieEffectifParDefaut)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 60, .H = 20},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), .X = 10, .Y = 94,
      .L = 440, .H = 92, .Legende = "EcrParametresListeClassesAffichageDuNomDesParties"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBNom)), .Parent = "GB_Options2", .X = 8,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, RBNom)), .Parent = "GB_Options2", .X = 8,
      .Y = 2, .L = 420, .H = 17, .Legende = "EcrParametresListeClassesNom"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomeNom)), .Parent = "GB_Options2",
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, RBDiplomeNom)), .Parent = "GB_Options2",
      .X = 8, .Y = 22, .L = 420, .H = 17, .Legende = "EcrParametresListeClassesDiplomeNom"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomePartitionNom)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, RBDiplomePartitionNom)),
      .Parent = "GB_Options2", .X = 8, .Y = 42, .L = 420, .H = 17,
      .Legende = "EcrParametresListeClassesDiplomePartitionNom"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GBCalculTauxOccup)), .X = 10,
@@ -54,23 +54,18 @@ IAffichageListe* ListeClasses() {
 
 TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesDiplomes") {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  const bool consultation = ModeTravail == 2;
-  ConstruirePagePreferences(this, kControles, kCalculOccupation<TFicheParametresListeClasses>);
-  LabelEffectifClasses->SetEnabled(!consultation);
+  Construire(kControles, kCalculOccupation<TFicheParametresListeClasses>);
+  AfficherEtat();
   PanelSaisieEffectifParDefaut->SetReadOnly(true);
-  PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));
-  PanelSaisieEffectifParDefaut->SetEnabled(!consultation);
-  if (consultation) PanelSaisieEffectifParDefaut->Font()->SetColor(clSilver);
+  PanelSaisieEffectifParDefaut->SetText(std::to_string(Preferences().Valeurs().EffectifClasseParDefaut));
+  if (!Vue.PanelSaisieEffectifParDefaut.Actif) PanelSaisieEffectifParDefaut->Font()->SetColor(clSilver);
   PanelSaisieEffectifParDefaut->OnClick = [this](TObject*) { PanelSaisieEffectifParDefautClick(); };
 
-  const bool diplome = p.NommageClasses[0] != 0, partition = p.NommageClasses[1] != 0;
-  (!diplome ? RBNom : partition ? RBDiplomePartitionNom : RBDiplomeNom)->SetChecked(true);
   RBNom->OnClick = [this](TObject*) { NommageClick(false, false); };
   RBDiplomeNom->OnClick = [this](TObject*) { NommageClick(true, false); };
   RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
 
-  PreparerCalculTauxOccupation(*this, p);
+  PreparerCalculTauxOccupation(*this);
   chargement_ = false;
 }
 

@@ -43,55 +43,55 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 const TDescriptionControle kMatieres[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDeSaisie"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportCodeMatFacult"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
      .Legende = "SupConstPreferencesDAffichage"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)),
      .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), .X = 10, .Y = 34,
      .L = 440, .H = 70, .Legende = "SupConstPreferencesDAffichage"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)),
      .Parent = "GB_Options1", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametresListeCursusAfficherCodeCursus"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCursus, CheckBoxAfficherCodeModules)),
      .Parent = "GB_Options1", .X = 8, .Y = 26, .L = 420, .H = 17,
      .Legende = "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
      .H = 50, .Legende = "SupConstCalculTauxOccupation"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeGroupes, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 4, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), .X = 10, .Y = 34,
      .L = 440, .H = 70, .Legende = "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)),
      .Parent = "GB_Options4", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)),
      .Parent = "GB_Options4", .X = 8, .Y = 26, .L = 420, .H = 17, .Legende = "SupConstEn_décimal3"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
      .Legende = "SupConstPreferencesDAffichage"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, CheckBoxNumeroOrdreSession)),
      .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportNumOrdreSession"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, CheckBoxAfficherTousLesFils)),
      .Parent = "GB_Options2", .X = 8, .Y = 26, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
      .Legende = "SupConstValeursParDefaut"},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportParDefautProf"},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)),
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 80, .H = 20},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
      .H = 118, .Legende = "SupConstCalculTauxOccupation"},
@@ -131,13 +131,6 @@ TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite) {
   return b;
 }
 
-void ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
-                               std::span<const TDescriptionControle> occupation) {
-  TControlesNommes controles(page, TControlesNommes::TPropriete::Parent);
-  controles.Construire(table);
-  controles.Construire(occupation);
-}
-
 void RecalculerTauxOccupationAvecPatience() {
   if (!TFicheListeSallesTauxOccupation::Initialisee()) return;
   FairePatienter(TraduireCle("SupConstCalculDesTauxDOccupationEnCours"), [] { RecalculerTauxOccupationAffiches(); });
@@ -149,18 +142,31 @@ TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleT
       {.Genre = kFiche, .Nom = nullptr, .L = 460, .H = 260},
       {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFichePreferenceListe, PanelTitre)), .L = 460, .H = 24,
        .Legende = cleTitre}};
-  ConstruirePagePreferences(this, titre);
+  Construire(titre);
+}
+
+void TFichePreferenceListe::Construire(std::span<const TDescriptionControle> table,
+                                       std::span<const TDescriptionControle> occupation) {
+  controles_.Construire(table);
+  controles_.Construire(occupation);
+}
+
+void TFichePreferenceListe::AfficherEtat() {
+  EtatPreferencesListes(Preferences().Valeurs(),
+                        {.Consultation = ModeTravail == ModeConsultation,
+                         .ReglagesModifiables = ReglagesBaseModifiables(),
+                         .CFA = ParametresBase() && ParametresBase()->CFA(),
+                         .FormatPonderation = FormatPonderationListeCours()},
+                        Vue);
+  controles_.Appliquer(Vue);
 }
 
 // --- subjects -------------------------------------------------------------------------------------
 
 TFicheParametresListeMatieres::TFicheParametresListeMatieres(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesMatieres") {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  ConstruirePagePreferences(this, kMatieres);
-  CheckBoxCodeMatFacultatif->SetCheckedSansNotification(p.CodeMatiereFacultatif);
-  CheckBoxCodeMatFacultatif->SetEnabled(ModeTravail != 2);
-  CheckBoxAfficherCodeMatiere->SetCheckedSansNotification(p.AfficherCodeMatiere);
+  Construire(kMatieres);
+  AfficherEtat();
   CheckBoxCodeMatFacultatif->OnClick = [this](TObject*) { CheckBoxCodeMatFacultatifClick(); };
   CheckBoxAfficherCodeMatiere->OnClick = [this](TObject*) { CheckBoxAfficherCodeMatiereClick(); };
 }
@@ -180,10 +186,8 @@ void TFicheParametresListeMatieres::CheckBoxAfficherCodeMatiereClick() {
 
 TFicheParametresListeCursus::TFicheParametresListeCursus(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesModules") {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  ConstruirePagePreferences(this, kCursus);
-  CheckBoxAfficherCodeCursus->SetCheckedSansNotification(p.AfficherCodesCursus);
-  CheckBoxAfficherCodeModules->SetCheckedSansNotification(p.AfficherCodesModules);
+  Construire(kCursus);
+  AfficherEtat();
   CheckBoxAfficherCodeCursus->OnClick = [this](TObject*) { CheckBoxAfficherCodeCursusClick(); };
   CheckBoxAfficherCodeModules->OnClick = [this](TObject*) { CheckBoxAfficherCodeModulesClick(); };
 }
@@ -200,9 +204,9 @@ void TFicheParametresListeCursus::CheckBoxAfficherCodeModulesClick() {
 
 TFicheParametresListeGroupes::TFicheParametresListeGroupes(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesGroupes") {
-  ConstruirePagePreferences(this, kGroupes);
+  Construire(kGroupes);
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(Preferences().Valeurs().OccupationCompterJoursFeries);
+  AfficherEtat();
   CheckBoxOccupationJoursFeries->OnClick = [this](TObject*) { CheckBoxOccupationJoursFeriesClick(); };
 }
 
@@ -217,18 +221,13 @@ void TFicheParametresListeGroupes::CheckBoxOccupationJoursFeriesClick() {
 
 TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesCours") {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  ConstruirePagePreferences(this, kCours);
+  Construire(kCours);
   RadioButtonAffichagePonderationFraction->Tag = 6;
   RadioButtonAffichagePonderationDecimal->Tag = 10;
-  (FormatPonderationListeCours() == 10 ? RadioButtonAffichagePonderationDecimal
-                                       : RadioButtonAffichagePonderationFraction)
-      ->SetChecked(true);
+  AfficherEtat();
   for (TQSSkinRadioButton* r : {RadioButtonAffichagePonderationFraction, RadioButtonAffichagePonderationDecimal})
     r->OnClick = [this, r](TObject*) { RadioButtonAffichagePonderationClick(r); };
 
-  CheckBoxNumeroOrdreSession->SetCheckedSansNotification(p.ListeCoursNumeroOrdreSeance);
-  CheckBoxAfficherTousLesFils->SetCheckedSansNotification(p.ListeCoursTousCoursFils);
   CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
   CheckBoxAfficherTousLesFils->OnClick = [this](TObject*) { CheckBoxAfficherTousLesFilsClick(); };
 
@@ -274,17 +273,14 @@ void TFicheParametresListeCours::CheckBoxAfficherTousLesFilsClick() {
 
 TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesEnseignants") {
-  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  ConstruirePagePreferences(this, kProfesseurs, kCalculOccupation<TFicheParametresListeProfesseurs>);
-  GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
+  Construire(kProfesseurs, kCalculOccupation<TFicheParametresListeProfesseurs>);
+  AfficherEtat();
   PanelSaisieQuotiteProf->SetReadOnly(true);
-  const bool modifiable = ReglagesBaseModifiables();
-  PanelSaisieQuotiteProf->SetEnabled(modifiable);
-  if (!modifiable) PanelSaisieQuotiteProf->Font()->SetColor(clSilver);
+  if (!Vue.PanelSaisieQuotiteProf.Actif) PanelSaisieQuotiteProf->Font()->SetColor(clSilver);
   PanelSaisieQuotiteProf->OnClick = [this](TObject*) { PanelSaisieQuotiteProfClick(); };
   AfficherApport();
 
-  PreparerCalculTauxOccupation(*this, p);
+  PreparerCalculTauxOccupation(*this);
   chargement_ = false;
 }
 

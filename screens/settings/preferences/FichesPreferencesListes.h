@@ -13,6 +13,7 @@
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/settings/PreferencesListes.h"
 
 class TImage;
 class TLabel;
@@ -24,12 +25,26 @@ class TQSSkinRadioButton;
 class TQSFlatBoutonImage;
 class TWinControl;
 
-// The shared start of the pages: the title band over the whole width.
+// The shared start of the pages: the title band over the whole width, and
+// the controls' state from the preferences and the session.
 class TFichePreferenceListe : public TQSSkinFrame {
   Q_CLASS(TFichePreferenceListe, TQSSkinFrame)
  public:
   TFichePreferenceListe(TComponent* owner, const char* cleTitre);
   TQSSkinPanelTitre* PanelTitre = nullptr;
+  // The controls' state (EtatPreferencesListes), as last applied.
+  TVuePreferencesListes Vue;
+
+ protected:
+  // The page's controls built from its table, each given to its parent, then
+  // those of `occupation` (kCalculOccupation of the page's type).
+  void Construire(std::span<const TDescriptionControle> table, std::span<const TDescriptionControle> occupation = {});
+  // The view computed from the preferences and the session and applied onto
+  // the page's bound controls.
+  void AfficherEtat();
+
+ private:
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Subjects: the optional subject code (not in consultation mode) and the
@@ -125,37 +140,30 @@ TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite);
 // "GBCalculTauxOccup" of the teachers' and diplomas' pages' tables.
 template <class Page>
 inline const TDescriptionControle kCalculOccupation[] = {
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(Page, RadioBtnOccupationTotale)), .Parent = "GBCalculTauxOccup", .X = 8,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, Page, RadioBtnOccupationTotale)), .Parent = "GBCalculTauxOccup", .X = 8,
      .Y = 2, .L = 380, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccTotale"},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(Page, RadioBtnOccupationPartielle)), .Parent = "GBCalculTauxOccup",
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, Page, RadioBtnOccupationPartielle)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 22, .L = 380, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccPartielle"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(Page, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, Page, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 48, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(Page, CheckBoxOccupationCoursNonPlaces)), .Parent = "GBCalculTauxOccup",
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, Page, CheckBoxOccupationCoursNonPlaces)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 68, .L = 420, .H = 17, .Legende = "SupConstComptabiliserCoursNonPlacés"},
 };
 // The rates' group of the teachers' and diplomas' pages, once the page's
 // tables are built (kCalculOccupation after the page's): the help button at
 // its top right, the denominator buttons (Tag 1: all the places) and the
-// counting boxes set from the preferences `p`, their clicks to the page's
+// counting boxes (ticked by the page's view), their clicks to the page's
 // RadioBtnOccupationClick and CheckBoxOccupationClick.
 template <class Page>
-void PreparerCalculTauxOccupation(Page& page, const TValeursParametresUtilisateur& p) {
+void PreparerCalculTauxOccupation(Page& page) {
   page.BtnMFiche = CreerBoutonAideOccupation(page.GBCalculTauxOccup);
   page.RadioBtnOccupationTotale->Tag = 1;
   page.RadioBtnOccupationPartielle->Tag = 2;
-  page.CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
-  page.CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
-  (p.ModeCalculOccupation == 1 ? page.RadioBtnOccupationTotale : page.RadioBtnOccupationPartielle)->SetChecked(true);
   for (auto* r : {page.RadioBtnOccupationTotale, page.RadioBtnOccupationPartielle})
     r->OnClick = [&page, r](TObject*) { page.RadioBtnOccupationClick(r); };
   for (auto* c : {page.CheckBoxOccupationJoursFeries, page.CheckBoxOccupationCoursNonPlaces})
     c->OnClick = [&page, c](TObject*) { page.CheckBoxOccupationClick(c); };
 }
-// A page's controls built from its table, each given to its parent, then
-// those of `occupation` (kCalculOccupation of the page's type).
-void ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
-                               std::span<const TDescriptionControle> occupation = {});
 // After a counting option changed: the rates shown recomputed inside the
 // wait window; nothing while the occupation screen is not up.
 void RecalculerTauxOccupationAvecPatience();
