@@ -35,6 +35,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/AffichageParties.h"
 
 namespace {
 
@@ -61,9 +62,8 @@ std::string NomRessource(Cardinal r) {
 bool ModificationPermise() { return ModeTravail != ModeConsultation; }
 
 // The list's creation line (a second fixed row) while a new element may be
-// entered there.
-void LigneCreation(TQSSkinListe* liste, bool possible) {
-  const bool avec = possible && ModificationPermise() && DroitCreerTD();
+// entered there (CreationPartiePossible).
+void LigneCreation(TQSSkinListe* liste, bool avec) {
   TOWKStringList* l = liste->Liste();
   TOWKOptions options = l->OWKOptions();
   if (avec)
@@ -82,9 +82,9 @@ void LigneCreation(TQSSkinListe* liste, bool possible) {
 // button under them, the options below with their own creation button.
 // Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, LabelMessageAucuneSelection))},
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, TitreGeneralPartitions))},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, PanelParties)), .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageParties, TFicheAffichageParties, LabelMessageAucuneSelection))},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageParties, TFicheAffichageParties, TitreGeneralPartitions))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageParties, TFicheAffichageParties, PanelParties)), .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFondSuperieur)), .Parent = "PanelParties",
      .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFenetrePartition)),
@@ -103,9 +103,9 @@ const TDescriptionControle kControles[] = {
     {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, TitreListeOptions)),
      .Parent = "PanelFondInferieur"},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, ListeOption)), .Parent = "PanelFondInferieur"},
-    {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerTD)), .Parent = "PanelParties",
+    {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageParties, TFicheAffichageParties, BtnCreerTD)), .Parent = "PanelParties",
      .L = LargeurBouton, .H = HauteurBouton},
-    {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerOption)),
+    {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageParties, TFicheAffichageParties, BtnCreerOption)),
      .Parent = "PanelFondInferieur", .L = LargeurBouton, .H = HauteurBouton},
 };
 
@@ -257,6 +257,10 @@ void TFicheAffichageParties::ChoisirPartition(Cardinal partition) {
 
 // --- the three steps --------------------------------------------------------------------------
 
+TDonneesAffichageParties TFicheAffichageParties::Donnees() const {
+  return {.ClasseChoisie = classe_ != 0, .Modifiable = ModificationPermise(), .DroitCreer = DroitCreerTD()};
+}
+
 void TFicheAffichageParties::EtapePartitions() {
   classe_ = ClasseSelectionnee();
   const std::string nom = NomRessource(classe_);
@@ -264,11 +268,10 @@ void TFicheAffichageParties::EtapePartitions() {
   TitreListePartition->SetText(" " + TraduireCle("SupConstPartitions1"));
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffPartiesAucuneSelection"));
   RemplirPartitionsDeClasse(classe_);
-  const bool choisie = classe_ != 0;
-  TitreGeneralPartitions->SetVisible(choisie);
-  PanelParties->SetVisible(choisie);
-  LabelMessageAucuneSelection->SetVisible(!choisie);
-  LigneCreation(ListePartition, choisie);
+  const TDonneesAffichageParties d = Donnees();
+  EtatAffichageParties(d, Vue);
+  controles_.Appliquer(Vue);
+  LigneCreation(ListePartition, CreationPartiePossible(d, d.ClasseChoisie));
   ListePartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 2, 0);
   ChoisirPartition(partition_);
 }
@@ -278,17 +281,14 @@ void TFicheAffichageParties::EtapeTD() {
   std::string titre = " " + TraduireCle("EcrAffPartiesTDsDe") + " <" + NomRessource(classe_) + ">";
   if (partition_ != 0) titre += " <" + NomPartitionAffiche(partition_) + ">";
   TitreListeTD->SetText(titre);
-  LigneCreation(ListeTD, partition_ != 0);
+  LigneCreation(ListeTD, CreationPartiePossible(Donnees(), partition_ != 0));
   ListeTD->ActualiserNombreLignes(Integer(contexte_.TD.size()), 0, 0);
 }
 
 void TFicheAffichageParties::EtapeOptions() {
   RemplirOptionsDeClasse(classe_);
   TitreListeOptions->SetText(" " + TraduireCle("EcrAffPartiesOptionsDe") + " <" + NomRessource(classe_) + ">");
-  const bool creer = ModificationPermise() && DroitCreerTD() && classe_ != 0;
-  BtnCreerTD->SetEnabled(creer);
-  BtnCreerOption->SetEnabled(creer);
-  LigneCreation(ListeOption, classe_ != 0);
+  LigneCreation(ListeOption, CreationPartiePossible(Donnees(), classe_ != 0));
   ListeOption->ActualiserNombreLignes(Integer(contexte_.Options.size()), 0, 0);
 }
 

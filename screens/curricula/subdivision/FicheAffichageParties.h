@@ -17,6 +17,7 @@
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/curricula/AffichageParties.h"
 #include "viewmodel/curricula/SubdivisionClasses.h"
 
 class TButton;
@@ -65,6 +66,9 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
   TQSSkinListe* ListeOption = nullptr;
   TButton* BtnCreerTD = nullptr;
   TButton* BtnCreerOption = nullptr;
+  // The controls' state from the class chosen and the rights
+  // (EtatAffichageParties), as last applied.
+  TVueAffichageParties Vue;
 
  protected:
   bool Construire() override;
@@ -73,6 +77,8 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
   void ConstruireColonnes();
   void AjusterColonnes();
   void Disposer();
+  // What the rules read: the class chosen, the session, the right to create.
+  TDonneesAffichageParties Donnees() const;
   void EtapePartitions();
   void EtapeTD();
   void EtapeOptions();
