@@ -267,7 +267,12 @@ void EcrireJson(TNetBase* base) {
        ", \"feries\": " + (reglages.CompterJoursFeries ? "true" : "false") +
        ", \"sans_rubrique\": " + (reglages.ServicesPasSansEntete ? "true" : "false") +
        ", \"colonne_matiere\": " + (reglages.ServicesAfficherColonneMatiere ? "true" : "false") +
-       ", \"rubriques\": " + std::to_string(int(RubriquesServicesEnseignants)) + "}}}\n";
+       ", \"rubriques\": " + std::to_string(int(RubriquesServicesEnseignants)) + "}" +
+       // The lists' preferences the journeys change.
+       ", \"listes\": {\"tous_cours_fils\": " + (reglages.ListeCoursTousCoursFils ? "true" : "false") +
+       ", \"ponderation\": " + std::to_string(unsigned(ReglagesConserves.PonderationListeCours)) +
+       ", \"nommage_classes\": [" + std::to_string(unsigned(reglages.NommageClasses[0])) + ", " +
+       std::to_string(unsigned(reglages.NommageClasses[1])) + "]}}}\n";
   std::fputs(j.c_str(), stdout);
 }
 
