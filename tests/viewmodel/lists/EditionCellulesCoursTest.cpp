@@ -14,6 +14,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupRegroupementCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
