@@ -186,3 +186,10 @@ const char* CleIssueIdentite(TIssueIdentite issue) {
 }
 
 Integer LargeurFicheIdentite(Integer pas) { return pas <= 1 ? 400 : 510; }
+
+void ReglerVueIdentiteProfesseur(const TDonneesVueIdentite& d, TVueIdentiteProfesseur& v) {
+  v.PanelTitreProf.Visible = d.Professeur;
+  v.PanelProf.Visible = d.Professeur;
+  v.PanelProf.Actif = d.Professeur && d.Modifiable;
+  v.LabelMessageAucuneSelection.Visible = !d.Professeur;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 enum class TChampIdentite { Nom, NomJeuneFille, Prenoms, Email, Adresse1, Adresse2, CodePostal, Telephone,
                             TelephonePortable };
@@ -44,3 +45,16 @@ TIssueIdentite ModifierVilleIdentite(Cardinal professeur, Integer index);
 const char* CleIssueIdentite(TIssueIdentite issue);
 // The frame's width for the horizontal size step 1 to 7.
 Integer LargeurFicheIdentite(Integer pas);
+
+// The frame's controls whose state follows the selection, each named as its
+// control: the band and the fields' panel shown for a selected teacher, the
+// "no selection" message otherwise; the fields editable when the teacher
+// may be changed.
+struct TVueIdentiteProfesseur {
+  TEtatControle PanelTitreProf, PanelProf, LabelMessageAucuneSelection;
+};
+struct TDonneesVueIdentite {
+  bool Professeur = false;  // a teacher is selected in the teachers list
+  bool Modifiable = false;  // not in consultation and the right to change teachers
+};
+void ReglerVueIdentiteProfesseur(const TDonneesVueIdentite& d, TVueIdentiteProfesseur& v);

@@ -111,4 +111,30 @@ TEST_F(IdentiteProfesseur, TodayAsBirthDateMeansNone) {
   EXPECT_EQ(LargeurFicheIdentite(4), 510);
 }
 
+// What the frame shows and lets edit: the fields for a selected teacher,
+// editable only when he may be changed; the message alone otherwise, the
+// right not mattering then.
+TEST(VueIdentiteProfesseur, FieldsForASelectedTeacherEditableWithTheRight) {
+  struct {
+    TDonneesVueIdentite d;
+    bool champs, editables, message;
+  } const cas[] = {
+      {{.Professeur = true, .Modifiable = true}, true, true, false},
+      {{.Professeur = true, .Modifiable = false}, true, false, false},
+      {{.Professeur = false, .Modifiable = true}, false, false, true},
+      {{.Professeur = false, .Modifiable = false}, false, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.Professeur << c.d.Modifiable);
+    TVueIdentiteProfesseur v;
+    ReglerVueIdentiteProfesseur(c.d, v);
+    EXPECT_EQ(v.PanelTitreProf.Visible, c.champs);
+    EXPECT_EQ(v.PanelProf.Visible, c.champs);
+    EXPECT_EQ(v.PanelProf.Actif, c.editables);
+    EXPECT_EQ(v.LabelMessageAucuneSelection.Visible, c.message);
+    for (const TEtatControle* e : {&v.PanelTitreProf, &v.PanelProf, &v.LabelMessageAucuneSelection})
+      EXPECT_TRUE(e->Visible.Ecrit());
+  }
+}
+
 }  // namespace identite_professeur_test
