@@ -71,7 +71,7 @@ constexpr Byte OptionSalle = 1, OptionPonderee = 2, OptionTotale = 4, OptionAppo
 const TDescriptionControle kControles[] = {
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelCoursRessource)), .Option = 3,
      .Aligne = alClient},
-    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, TitreCoursRessource)),
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreCoursDeRessource, TFicheAffichageCoursDeRessource, TitreCoursRessource)),
      .Parent = "PanelCoursRessource", .L = 700, .H = HauteurTitre},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelDu)),
      .Parent = "TitreCoursRessource", .Legende = "SupConstDu"},
@@ -81,11 +81,11 @@ const TDescriptionControle kControles[] = {
      .Parent = "TitreCoursRessource", .Legende = "SupConstAu"},
     {.Genre = kComboADisposer, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateFin)),
      .Parent = "TitreCoursRessource"},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ListeCoursRessource)),
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreCoursDeRessource, TFicheAffichageCoursDeRessource, ListeCoursRessource)),
      .Parent = "PanelCoursRessource"},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreCoursDeRessource, TFicheAffichageCoursDeRessource, LabelMessageAucuneSelection)),
      .Parent = "PanelCoursRessource"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelBtnPopup)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreCoursDeRessource, TFicheAffichageCoursDeRessource, PanelBtnPopup)),
      .Parent = "PanelCoursRessource", .L = 18, .H = 18, .Option = 1},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, BtnPopup)),
      .Parent = "PanelBtnPopup", .Aligne = alClient},
@@ -343,11 +343,9 @@ void TFicheAffichageCoursDeRessource::Actualiser(Byte) {
   }
   titre += " - " + (cumul_ ? TraduireCle("SupConstCours1") : " " + TraduireCle("EcrAffCoursDeRessourceCoursParOrdreChrono"));
   TitreCoursRessource->SetText(titre);
-  const bool aucune = ressources.empty();
-  TitreCoursRessource->SetVisible(!aucune);
-  ListeCoursRessource->SetVisible(!aucune);
-  LabelMessageAucuneSelection->SetVisible(aucune);
-  PanelBtnPopup->SetVisible(!aucune && cumul_ && ParFamilles());
+  TVueCadreCoursDeRessource vue;
+  ReglerVueCadreCoursDeRessource({.Selection = !ressources.empty(), .Cumul = cumul_, .ParFamilles = ParFamilles()}, vue);
+  controles_.Appliquer(vue);
 
   ChoisirDates();
   ConstruireCoursDeRessources(lignes_, Byte(typeListe_), ressources, cumul_ ? 1 : 0, cumul_ ? niveau_ - 1 : 4,

@@ -143,3 +143,10 @@ Integer LargeurColonneCoursDeRessource(const std::string& c, Integer pas, Intege
   }
   return 0;
 }
+
+void ReglerVueCadreCoursDeRessource(const TDonneesVueCadreCoursDeRessource& d, TVueCadreCoursDeRessource& v) {
+  v.TitreCoursRessource.Visible = d.Selection;
+  v.ListeCoursRessource.Visible = d.Selection;
+  v.LabelMessageAucuneSelection.Visible = !d.Selection;
+  v.PanelBtnPopup.Visible = d.Selection && d.Cumul && d.ParFamilles;
+}

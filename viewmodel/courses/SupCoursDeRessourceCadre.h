@@ -12,6 +12,21 @@
 
 #include "viewmodel/lists/CoursRessource.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
+
+// The frame's controls whose state follows the selection, each named as its
+// control: the band and the list shown for a selection, the "no selection"
+// message otherwise; the level buttons' panel for a selection shown as the
+// courses' totals by families.
+struct TVueCadreCoursDeRessource {
+  TEtatControle TitreCoursRessource, ListeCoursRessource, LabelMessageAucuneSelection, PanelBtnPopup;
+};
+struct TDonneesVueCadreCoursDeRessource {
+  bool Selection = false;    // resources selected in the list
+  bool Cumul = false;        // the totals, not the courses in date order
+  bool ParFamilles = false;  // the totals by families
+};
+void ReglerVueCadreCoursDeRessource(const TDonneesVueCadreCoursDeRessource& d, TVueCadreCoursDeRessource& v);
 
 // The width at size step 1 to 7 (a step outside is brought to the nearest),
 // 60 more beside the teachers list (list type 3).

@@ -133,4 +133,28 @@ TEST(SupCoursDeRessourceCadre, ColumnsByListPresentationAndOptions) {
             100);
 }
 
+TEST(SupCoursDeRessourceCadre, TheListForASelectionTheLevelButtonsForTotalsByFamilies) {
+  struct {
+    TDonneesVueCadreCoursDeRessource d;
+    bool liste, message, niveaux;
+  } const cas[] = {
+      {{.Selection = true, .Cumul = true, .ParFamilles = true}, true, false, true},
+      {{.Selection = true, .Cumul = true, .ParFamilles = false}, true, false, false},
+      // The courses in date order have no levels to fold, by families or not.
+      {{.Selection = true, .Cumul = false, .ParFamilles = true}, true, false, false},
+      {{.Selection = false, .Cumul = true, .ParFamilles = true}, false, true, false},
+      {{}, false, true, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.d.Selection << c.d.Cumul << c.d.ParFamilles);
+    TVueCadreCoursDeRessource v;
+    ReglerVueCadreCoursDeRessource(c.d, v);
+    EXPECT_EQ(v.TitreCoursRessource.Visible, c.liste);
+    EXPECT_EQ(v.ListeCoursRessource.Visible, c.liste);
+    EXPECT_EQ(v.LabelMessageAucuneSelection.Visible, c.message);
+    EXPECT_EQ(v.PanelBtnPopup.Visible, c.niveaux);
+    EXPECT_TRUE(v.PanelBtnPopup.Visible.Ecrit());
+  }
+}
+
 }  // namespace sup_cours_de_ressource_cadre_test
