@@ -25,16 +25,16 @@ constexpr Byte GenreClasses = 2;  // the classes' entry of OptionsComposition
 // The title band, the year's choice, the message without a selection and
 // the team's list (both placed on a resize).
 const TDescriptionControle kEquipePedagogique[] = {
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)),
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)),
      .L = 400, .H = 22},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelOptions)), .Y = 22, .L = 400, .H = 24},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelOptions)), .Y = 22, .L = 400, .H = 24},
     {.Genre = kRadioSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueComplete)),
      .Parent = "PanelOptions", .X = 4, .Y = 2, .L = 180, .H = 20},
     {.Genre = kRadioSimple,
      .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueSelonDomaineDeTravail)),
      .Parent = "PanelOptions", .X = 190, .Y = 2, .L = 200, .H = 20},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
-    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
 
 }  // namespace
 
@@ -50,8 +50,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(TComponent* owner) : TQSS
 TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique() = default;
 
 bool TFicheAffEquipePedagogique::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kEquipePedagogique);
+  controles_.Construire(kEquipePedagogique);
   for (TRadioButton* rb : {RBEquipePedagogiqueComplete, RBEquipePedagogiqueSelonDomaineDeTravail})
     rb->OnClick = [this](TObject*) {
       if (!actualisation_) Actualiser(0);
@@ -128,10 +127,9 @@ void TFicheAffEquipePedagogique::Actualiser(Byte) {
   InitialiserListeEquipe();
   const TypeInfosListe& infos = InfosListes[TypeListeCourante];
   const bool vide = infos.Selection.NombreElements == 0;
-  PanelOptions->SetVisible(!vide);
-  ListeEquipePedagogique->SetVisible(!vide);
-  PanelTitreEquipePedagogique->SetVisible(!vide);
-  LabelMessageAucuneSelection->SetVisible(vide);
+  TVueCadreEquipePedagogique vue;
+  ReglerVueCadreEquipePedagogique(!vide, vue);
+  controles_.Appliquer(vue);
   if (!vide) {
     const bool parties = TypeListeCourante == TypeListeClasses && !OptionsComposition[GenreClasses];
     const Integer lignes = CalculerEquipe(infos.Selection, parties, AnneeComplete());

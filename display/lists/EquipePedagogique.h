@@ -12,7 +12,8 @@
 // The teaching-team frame (TFicheAffEquipePedagogique): the team of the
 // selected classes or rooms over the year or the working weeks in a skinned
 // list of two or three columns (hours only for who may consult the teachers,
-// HeuresEquipeVisibles); what it reads of the data is
+// HeuresEquipeVisibles); what it reads of the data, and what it shows by the
+// selection (TVueCadreEquipePedagogique), is
 // viewmodel/lists/EquipePedagogiqueDonnees.h, a unit without widget headers.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include "display/AffichageZV.h"
 #include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -63,6 +65,7 @@ class TFicheAffEquipePedagogique : public TQSSkinFrame, public IAffichageFiche {
   void AjusterColonnes();
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, const TRect& rect);
   void DessinerTitre(TOWKCustomList* liste, Integer col, const TRect& rect);
+  TControlesNommes controles_{this};
   bool avecDuree_ = false;
   bool actualisation_ = false;
 };

@@ -90,3 +90,10 @@ bool LigneEquipe(Integer ligne, TLigneEquipe& textes) {
 }
 
 THook<bool()> HeuresEquipeVisibles{[] { return DroitConsulterEnseignants(); }};
+
+void ReglerVueCadreEquipePedagogique(bool selection, TVueCadreEquipePedagogique& v) {
+  v.PanelTitreEquipePedagogique.Visible = selection;
+  v.PanelOptions.Visible = selection;
+  v.ListeEquipePedagogique.Visible = selection;
+  v.LabelMessageAucuneSelection.Visible = !selection;
+}

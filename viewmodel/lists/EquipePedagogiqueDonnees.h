@@ -8,6 +8,15 @@
 #include "containers/TableIndices.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
+
+// The frame's controls whose state follows the list's selection, each named
+// as its control: the band, the year's choice and the team shown for a
+// selection, the "no selection" message otherwise.
+struct TVueCadreEquipePedagogique {
+  TEtatControle PanelTitreEquipePedagogique, PanelOptions, ListeEquipePedagogique, LabelMessageAucuneSelection;
+};
+void ReglerVueCadreEquipePedagogique(bool selection, TVueCadreEquipePedagogique& v);
 
 // The frame's width by the main window's width step (1 to 8).
 Integer LargeurFicheEquipe(Byte pasLargeur);
