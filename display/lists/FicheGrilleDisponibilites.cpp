@@ -38,11 +38,11 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 // a button and its label) above the grid the frame's creation adds.
 const TDescriptionControle kGrilleDisponibilites[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)), .Y = 40, .L = 640, .H = 20,
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)), .Y = 40, .L = 640, .H = 20,
      .Texte = "Aucune Selection", .Option = 4},
-    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), .L = 640,
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), .L = 640,
      .H = 24},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)),
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)),
      .Y = 24, .L = 640, .H = 456, .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)),
      .Parent = "PanelAffichageDonneeGrilleOWK", .L = 640, .H = HauteurBarre, .Option = 1},
@@ -374,6 +374,12 @@ TPoint TFicheAffichageDonneeGrilleOWK::CelluleDePlace(Integer place, Integer sem
 
 // --- refresh and drawing ------------------------------------------------------------------------
 
+void TFicheAffichageDonneeGrilleOWK::AppliquerSelection(bool selection) {
+  TVueGrilleDisponibilites vue;
+  ReglerVueGrilleDisponibilites(selection, vue);
+  controles_.Appliquer(vue);
+}
+
 void TFicheAffichageDonneeGrilleOWK::ActualiserDonnees() {
   if (enSaisie_) return;
   if (cours_) {
@@ -385,10 +391,7 @@ void TFicheAffichageDonneeGrilleOWK::ActualiserDonnees() {
   ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre, travail, *disponibilites_);
   TitreGrilleOWK->SetCaption(ServicesFicheGrilleDisponibilites.Titre(ressources_));
   SetModifiable(ServicesFicheGrilleDisponibilites.Modifiable(ressources_));
-  const bool avecSelection = !ressources_.empty();
-  PanelAffichageDonneeGrilleOWK->SetVisible(avecSelection);
-  TitreGrilleOWK->SetVisible(avecSelection);
-  LabelMessageAucuneSelection->SetVisible(!avecSelection);
+  AppliquerSelection(!ressources_.empty());
   BarreSemainesAReconstruire = true;
   if (!(travail == semainesAffichees_) || GrilleOWKRessource->RowCount() <= 1) {
     semainesAffichees_ = travail;
@@ -574,10 +577,7 @@ void TFicheAffichageDonneeGrilleOWK::ActualiserCours() {
   if (fiche_ && fiche_->Cours.empty()) fiche_ = nullptr;
   TitreGrilleOWK->SetCaption(TitreContraintesCours(fiche_));
   SetModifiable(fiche_ != nullptr && ServicesFicheGrilleDisponibilites.CoursModifiables());
-  const bool avecSelection = fiche_ != nullptr;
-  PanelAffichageDonneeGrilleOWK->SetVisible(avecSelection);
-  TitreGrilleOWK->SetVisible(avecSelection);
-  LabelMessageAucuneSelection->SetVisible(!avecSelection);
+  AppliquerSelection(fiche_ != nullptr);
   BarreSemainesAReconstruire = true;
   if (GrilleOWKRessource->RowCount() <= 1) Disposer();
   GrilleOWKRessource->Invalidate();

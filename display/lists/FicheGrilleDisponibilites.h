@@ -119,6 +119,9 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   void NoterPlaceEnfoncee(bool enfoncee);
   void EnregistrerDisponibilites();
   void ActualiserCours();
+  // The title, the grid and the message shown by the selection, from the
+  // frame's view.
+  void AppliquerSelection(bool selection);
   bool CommencerTraitCours();
   void AppliquerTraitCours(const TRect& R);
   void EnregistrerContraintesCours();

@@ -133,3 +133,9 @@ std::string MessageEnregistrementDisponibilites(const TComptesDisponibilites& c,
   }
   return texte;
 }
+
+void ReglerVueGrilleDisponibilites(bool selection, TVueGrilleDisponibilites& v) {
+  v.TitreGrilleOWK.Visible = selection;
+  v.PanelAffichageDonneeGrilleOWK.Visible = selection;
+  v.LabelMessageAucuneSelection.Visible = !selection;
+}

@@ -35,6 +35,7 @@
 #include "platform/Hook.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "viewmodel/common/EtatControle.h"
 
 // --- cells -----------------------------------------------------------------------------------
 
@@ -140,3 +141,11 @@ TComptesDisponibilites EnregistrerTraitPlanning(const std::vector<Cardinal>& res
 // The information shown after a stroke on resources ("" when none).
 std::string MessageEnregistrementDisponibilites(const TComptesDisponibilites& c, Integer nombreRessources,
                                                 bool peindre);
+
+// The frame's controls whose state follows what it shows, each named as its
+// control: the title band and the grid's panel for resources selected (a
+// course on the courses tab), the "no selection" message otherwise.
+struct TVueGrilleDisponibilites {
+  TEtatControle TitreGrilleOWK, PanelAffichageDonneeGrilleOWK, LabelMessageAucuneSelection;
+};
+void ReglerVueGrilleDisponibilites(bool selection, TVueGrilleDisponibilites& v);

@@ -130,4 +130,17 @@ TEST(GrilleDisponibilitesTest, MessageApresUnTrait) {
             "SupConstVous_navez_pas_de_droit_daccés_sur8 3 EcrAffDonneeGrilleOWKRessourcesProtegeesNonTraitees");
 }
 
+TEST(GrilleDisponibilitesTest, LaGrilleSelonLaSelectionLeMessageSansElle) {
+  for (const bool selection : {true, false}) {
+    SCOPED_TRACE(selection);
+    TVueGrilleDisponibilites v;
+    ReglerVueGrilleDisponibilites(selection, v);
+    EXPECT_EQ(v.TitreGrilleOWK.Visible, selection);
+    EXPECT_EQ(v.PanelAffichageDonneeGrilleOWK.Visible, selection);
+    EXPECT_EQ(v.LabelMessageAucuneSelection.Visible, !selection);
+    for (const TEtatControle* e : {&v.TitreGrilleOWK, &v.PanelAffichageDonneeGrilleOWK, &v.LabelMessageAucuneSelection})
+      EXPECT_TRUE(e->Visible.Ecrit());
+  }
+}
+
 }  // namespace
