@@ -129,7 +129,6 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   SetPosition(poOwnerFormCenter);
   SetKeyPreview(true);
   SetClientWidth(Largeur);
-  const bool vide = saisie.Semaines.EstVide();
   const TTextesSaisieDomaine textes = TextesSaisieDomaine(saisie);
   const std::string& message = textes.Message;
   const std::string& libelle = textes.Libelle;
@@ -212,27 +211,25 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   // Under the rows: the help, the cumulable box, the buttons from the right
   // (Valider, the removal when offered, Annuler).
   const Integer bas = DomaineEnSaisie->Top() + DomaineEnSaisie->Height() + 10, yBoutons = bas + 50;
-  const bool enlever = saisie.Mode != 4 || saisie.RessourceRetirable;
+  const bool enlever = EnlevementOffert(saisie);
   const Integer xValider = Largeur - 125, xEnlever = xValider - 120, xAnnuler = (enlever ? xEnlever : xValider) - 120;
   const TDescriptionControle lignesBas[] = {
       {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelAide)), .X = 15, .Y = bas,
        .L = Largeur - 30, .H = 17},
-      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, CheckBoxRendreCumulable)), .X = 15, .Y = bas + 22,
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieDomaine, TFicheSaisieDomaine, CheckBoxRendreCumulable)), .X = 15, .Y = bas + 22,
        .L = 400, .H = 17, .Legende = "EcrSaisieDomaineRendreCumulable"},
-      {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonValider)), .X = xValider,
+      {.Genre = kBoutonResultat, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieDomaine, TFicheSaisieDomaine, BoutonValider)), .X = xValider,
        .Y = yBoutons, .L = 110, .H = 26, .Legende = "SupConstValider1", .Option = mrOk},
       {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonAnnuler)), .X = xAnnuler,
        .Y = yBoutons, .L = 110, .H = 26, .Legende = "SupConstAnnuler1", .Option = mrCancel},
-      {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieDomaine, BtnEnlever)), .X = xEnlever,
+      {.Genre = kBoutonResultat, .Nom = SansNom(Q_LIE_MEMBRE(TVueSaisieDomaine, TFicheSaisieDomaine, BtnEnlever)), .X = xEnlever,
        .Y = yBoutons, .L = 110, .H = 26,
        .Legende = saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource" : "EcrSaisieDomaineEnleverCours",
        .Option = mrOk},
   };
   controles_.Construire(lignesBas);
   LabelAide->SetCaption(textes.Aide);
-  CheckBoxRendreCumulable->SetVisible(saisie.Mode == 2 || (saisie.Mode == 3 && !vide));
   CheckBoxRendreCumulable->OnClick = [this](TObject*) { VerifierValidationPossible(); };
-  BtnEnlever->SetVisible(enlever);
   BtnEnlever->OnClick = [this](TObject*) { enlever_ = true; };
   SetClientHeight(yBoutons + 36);
   VerifierValidationPossible();
@@ -242,11 +239,10 @@ void TFicheSaisieDomaine::VerifierValidationPossible() {
   TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1);
   const TypeDomaineHebdomadaire semaines = l1 ? l1->Domaine() : TypeDomaineHebdomadaire();
   const Integer valeur = l1 ? l1->Valeur() : 0;
-  const TBoutonsSaisieDomaine b =
-      BoutonsSaisieDomaine(saisie_.Mode, semaines, CheckBoxRendreCumulable->Visible() && CheckBoxRendreCumulable->Checked(),
-                           [&] { return NiveauChangement(saisie_.Mode, semaines, valeur); });
-  BoutonValider->SetEnabled(b.Valider);
-  BtnEnlever->SetEnabled(b.Enlever);
+  TVueSaisieDomaine vue;
+  ReglerVueSaisieDomaine(saisie_, semaines, CheckBoxRendreCumulable->Checked(),
+                         [&] { return NiveauChangement(saisie_.Mode, semaines, valeur); }, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheSaisieDomaine::Lire(TSaisiePeriode& saisie) const {

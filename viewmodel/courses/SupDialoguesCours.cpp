@@ -188,6 +188,19 @@ TBoutonsSaisieDomaine BoutonsSaisieDomaine(Integer mode, const TypeDomaineHebdom
   return b;
 }
 
+bool EnlevementOffert(const TSaisiePeriode& saisie) { return saisie.Mode != 4 || saisie.RessourceRetirable; }
+
+void ReglerVueSaisieDomaine(const TSaisiePeriode& saisie, const TypeDomaineHebdomadaire& semaines,
+                            bool cumulableCoche, const std::function<Integer()>& niveau, TVueSaisieDomaine& v) {
+  const bool cumulable = saisie.Mode == 2 || (saisie.Mode == 3 && !saisie.Semaines.EstVide());
+  v.CheckBoxRendreCumulable.Visible = cumulable;
+  v.CheckBoxRendreCumulable.Coche = cumulableCoche;
+  const TBoutonsSaisieDomaine b = BoutonsSaisieDomaine(saisie.Mode, semaines, cumulable && cumulableCoche, niveau);
+  v.BoutonValider.Actif = b.Valider;
+  v.BtnEnlever.Visible = EnlevementOffert(saisie);
+  v.BtnEnlever.Actif = b.Enlever;
+}
+
 TBornesValeurDomaine BornesValeurSaisieDomaine(const TSaisiePeriode& saisie) {
   if (!saisie.CoursPlace) return {saisie.MinimumSource, saisie.MaximumSource};
   const Integer minimum = saisie.SeancesCours;

@@ -107,6 +107,21 @@ struct TBoutonsSaisieDomaine {
 // below 2 it may be validated.
 TBoutonsSaisieDomaine BoutonsSaisieDomaine(Integer mode, const TypeDomaineHebdomadaire& semaines, bool cumulable,
                                            const std::function<Integer()>& niveau);
+// Whether the dialog offers the removal (of the course, or in mode 4 of a
+// resource that may leave it).
+bool EnlevementOffert(const TSaisiePeriode& saisie);
+// The dialog's controls whose state its rules set, each named as its
+// control.
+struct TVueSaisieDomaine {
+  TEtatControle CheckBoxRendreCumulable, BoutonValider, BtnEnlever;
+};
+// The dialog asked `saisie` with `semaines` in row 1: the make-cumulable box
+// shown for potential weeks (mode 2) and for the period of a course that had
+// weeks (mode 3), keeping its tick `cumulableCoche`; the removal shown but
+// for a resource that may not leave its course (mode 4); the buttons
+// enabled as BoutonsSaisieDomaine says, the box counting only when shown.
+void ReglerVueSaisieDomaine(const TSaisiePeriode& saisie, const TypeDomaineHebdomadaire& semaines,
+                            bool cumulableCoche, const std::function<Integer()>& niveau, TVueSaisieDomaine& v);
 
 // The session count's bounds in the dialog's first row.
 struct TBornesValeurDomaine {

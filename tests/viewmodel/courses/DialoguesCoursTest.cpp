@@ -188,6 +188,46 @@ TEST(DialogueSaisieDomaine, LesBoutonsSelonLeMode) {
   }
 }
 
+// What the dialog shows by what it is asked: the make-cumulable box for
+// potential weeks and for a course's period that had weeks, its tick kept
+// and counted only when shown; the removal but for a resource that may not
+// leave its course.
+TEST(DialogueSaisieDomaine, LaCaseCumulableEtLEnlevementSelonLaSaisie) {
+  const TypeDomaineHebdomadaire vide, semaines = TypeDomaineHebdomadaire::Intervalle(3, 5);
+  struct Cas {
+    Integer mode;
+    bool avaitSemaines, retirable, coche;
+    bool caseVisible, valider, enleverVisible;
+  } cas[] = {
+      // Mode 2: the box shown; ticked, it validates a change graded 5.
+      {2, false, false, true, true, true, true},
+      {2, true, false, false, true, false, true},
+      // Mode 3 with weeks before: the box shown; without, hidden and its
+      // tick not counted.
+      {3, true, false, true, true, true, true},
+      {3, false, false, true, false, false, true},
+      // Mode 4: no box; the removal only for a resource that may leave.
+      {4, true, false, false, false, true, false},
+      {4, true, true, false, false, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.mode << c.avaitSemaines << c.retirable << c.coche);
+    TSaisiePeriode saisie;
+    saisie.Mode = c.mode;
+    saisie.Semaines = c.avaitSemaines ? semaines : vide;
+    saisie.RessourceRetirable = c.retirable;
+    TVueSaisieDomaine v;
+    ReglerVueSaisieDomaine(saisie, semaines, c.coche, [] { return 5; }, v);
+    EXPECT_EQ(v.CheckBoxRendreCumulable.Visible, c.caseVisible);
+    EXPECT_EQ(v.CheckBoxRendreCumulable.Coche, c.coche);
+    EXPECT_EQ(v.BoutonValider.Actif, c.valider);
+    EXPECT_EQ(v.BtnEnlever.Visible, c.enleverVisible);
+    EXPECT_EQ(EnlevementOffert(saisie), c.enleverVisible);
+    // Weeks in row 1: nothing to remove.
+    EXPECT_FALSE(v.BtnEnlever.Actif);
+  }
+}
+
 // The session count's bounds: a placed or locked course's count is the
 // floor, and the ceiling too in mode 2 without a count given; the source
 // editor's bounds otherwise. The out-of-range message only for a placed
