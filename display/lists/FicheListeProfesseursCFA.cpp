@@ -1,6 +1,7 @@
 #include "display/lists/FicheListeProfesseursCFA.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/courses/SupControleCFA.h"
 #include "data/resources/EcransHooks.h"
@@ -321,11 +322,11 @@ namespace {
 const TDescriptionControle kRecapitulatifAnnuelCFA[] = {
     {.Genre = kGroupeSansSkin, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, GB_Options)), .X = 9, .Y = 8,
      .L = 392, .H = 118, .Legende = "SupConstPreferencesDAffichage"},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSS)), .Parent = "GB_Options", .X = 12,
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueRecapitulatifAnnuelCFA, TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSS)), .Parent = "GB_Options", .X = 12,
      .Y = 24, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSA)), .Parent = "GB_Options", .X = 12,
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueRecapitulatifAnnuelCFA, TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSA)), .Parent = "GB_Options", .X = 12,
      .Y = 52, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHC)), .Parent = "GB_Options", .X = 12,
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueRecapitulatifAnnuelCFA, TFicheParamRecapitulatifAnnuelCFA, CheckBoxHC)), .Parent = "GB_Options", .X = 12,
      .Y = 80, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
     {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, BtnFermer)),
      .X = 409 - 75 - 9, .Y = 174 - 25 - 8, .L = 75, .H = 25, .Legende = "SupConstFermer"}};
@@ -340,16 +341,13 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent*
   SetCaption(TraduireCle("EcrListeProfesseurCFATitre"));
   SetClientWidth(409);
   SetClientHeight(174);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kRecapitulatifAnnuelCFA);
-  const Cardinal options = Preferences() ? Preferences()->Valeurs().ColonnesBilanCFA : 0;
-  auto boite = [&](TQSCheckBox* b, Cardinal bit) {
-    b->SetCheckedSansNotification((options & bit) != 0);
+  controles_.Construire(kRecapitulatifAnnuelCFA);
+  TVueRecapitulatifAnnuelCFA vue;
+  ReglerVueRecapitulatifAnnuelCFA(Preferences() ? Preferences()->Valeurs().ColonnesBilanCFA : 0, vue);
+  controles_.Appliquer(vue);
+  for (const auto& [b, bit] : {std::pair{CheckBoxHSS, ColonneBilanHSS}, std::pair{CheckBoxHSA, ColonneBilanHSA},
+                               std::pair{CheckBoxHC, ColonneBilanHC}})
     b->OnClick = [this, b, bit](TObject*) { CheckBoxMouseUp(b, bit); };
-  };
-  boite(CheckBoxHSS, ColonneBilanHSS);
-  boite(CheckBoxHSA, ColonneBilanHSA);
-  boite(CheckBoxHC, ColonneBilanHC);
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }
@@ -358,7 +356,7 @@ void TFicheParamRecapitulatifAnnuelCFA::CheckBoxMouseUp(TQSCheckBox* boite, Card
   TParametresUtilisateur* p = Preferences();
   if (!p || !boite) return;
   const Cardinal options = p->Valeurs().ColonnesBilanCFA;
-  p->ModifierColonnesBilanCFA(boite->Checked() ? (options | bit) : (options & ~bit));
+  p->ModifierColonnesBilanCFA(OptionsBilanCFACochees(options, bit, boite->Checked()));
   ReconstruireListeCourante();
 }
 

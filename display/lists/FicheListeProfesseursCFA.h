@@ -15,6 +15,7 @@
 
 #include "display/lists/FicheListeRessource.h"
 #include "viewmodel/lists/ReglesProfesseursCFA.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 #include "platform/Hook.h"
@@ -105,6 +106,9 @@ class TFicheParamRecapitulatifAnnuelCFA : public TQSSkinFormArrondie {
 
   // A box clicked: its bit set or cleared, the current list rebuilt.
   void CheckBoxMouseUp(TQSCheckBox* boite, Cardinal bit);
+
+ private:
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Shows the dialog modally (skin 1), then frees it.

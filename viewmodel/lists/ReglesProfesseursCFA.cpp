@@ -203,3 +203,13 @@ TCurseurListeCFA CurseurProfesseursCFA(TAffichageCFA affichage, bool entete, con
   if (entete) return avecTitre ? TCurseurListeCFA::Inchange : TCurseurListeCFA::Defaut;
   return ColonneCFAToujoursEditable(cle) ? TCurseurListeCFA::DoubleClic : TCurseurListeCFA::Defaut;
 }
+
+void ReglerVueRecapitulatifAnnuelCFA(Cardinal options, TVueRecapitulatifAnnuelCFA& v) {
+  v.CheckBoxHSS.Coche = (options & ColonneBilanHSS) != 0;
+  v.CheckBoxHSA.Coche = (options & ColonneBilanHSA) != 0;
+  v.CheckBoxHC.Coche = (options & ColonneBilanHC) != 0;
+}
+
+Cardinal OptionsBilanCFACochees(Cardinal options, Cardinal bit, bool coche) {
+  return coche ? (options | bit) : (options & ~bit);
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 enum class TAffichageCFA : Byte { SuiviHebdomadaire, BaseStatutaire, RecapitulatifAnnuel };
 // "CFASUIVIHEBDO", "CFABASESTATUTAIRE", "CFARECAPANNUEL" (any other key:
@@ -21,6 +22,15 @@ TAffichageCFA AffichageCFADeCle(const std::string& cle);
 
 // The summary's optional columns (ColonnesBilanCFA).
 constexpr Cardinal ColonneBilanHSS = 1, ColonneBilanHSA = 2, ColonneBilanHC = 4;
+
+// The summary's options dialog: each box ticked by its column's bit of
+// `options`, each named as its control; a box clicked sets or clears its
+// bit.
+struct TVueRecapitulatifAnnuelCFA {
+  TEtatControle CheckBoxHSS, CheckBoxHSA, CheckBoxHC;
+};
+void ReglerVueRecapitulatifAnnuelCFA(Cardinal options, TVueRecapitulatifAnnuelCFA& v);
+Cardinal OptionsBilanCFACochees(Cardinal options, Cardinal bit, bool coche);
 
 // The columns in their order.
 std::vector<std::string> ColonnesProfesseursCFA(TAffichageCFA affichage, bool droitOccupation, Cardinal options);

@@ -160,4 +160,29 @@ TEST_F(ReglesProfesseursCFA, TheCursorOverTheCells) {
     EXPECT_EQ(CurseurProfesseursCFA(k.affichage, k.entete, k.cle, k.avecTitre), k.curseur) << k.cle << " " << k.entete;
 }
 
+// The summary's options dialog: each box ticked by its own bit only, and a
+// click setting or clearing that bit alone.
+TEST(RecapitulatifAnnuelCFA, EachBoxByItsBit) {
+  struct {
+    Cardinal options;
+    bool hss, hsa, hc;
+  } const cas[] = {{0, false, false, false},
+                   {ColonneBilanHSS, true, false, false},
+                   {ColonneBilanHSA | ColonneBilanHC, false, true, true},
+                   // Bits of no box change nothing.
+                   {ColonneBilanHSS | ColonneBilanHSA | ColonneBilanHC | 8, true, true, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.options);
+    TVueRecapitulatifAnnuelCFA v;
+    ReglerVueRecapitulatifAnnuelCFA(c.options, v);
+    EXPECT_EQ(v.CheckBoxHSS.Coche, c.hss);
+    EXPECT_EQ(v.CheckBoxHSA.Coche, c.hsa);
+    EXPECT_EQ(v.CheckBoxHC.Coche, c.hc);
+    for (const TEtatControle* e : {&v.CheckBoxHSS, &v.CheckBoxHSA, &v.CheckBoxHC}) EXPECT_TRUE(e->Coche.Ecrit());
+  }
+  EXPECT_EQ(OptionsBilanCFACochees(ColonneBilanHSS | 8, ColonneBilanHC, true), ColonneBilanHSS | ColonneBilanHC | 8);
+  EXPECT_EQ(OptionsBilanCFACochees(ColonneBilanHSS | ColonneBilanHC, ColonneBilanHSS, false), ColonneBilanHC);
+  EXPECT_EQ(OptionsBilanCFACochees(ColonneBilanHSA, ColonneBilanHC, false), ColonneBilanHSA);
+}
+
 }  // namespace regles_professeurs_cfa_test
