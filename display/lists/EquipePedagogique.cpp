@@ -25,16 +25,21 @@ constexpr Byte GenreClasses = 2;  // the classes' entry of OptionsComposition
 // The title band, the year's choice, the message without a selection and
 // the team's list (both placed on a resize).
 const TDescriptionControle kEquipePedagogique[] = {
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)),
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)),
      .L = 400, .H = 22},
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelOptions)), .Y = 22, .L = 400, .H = 24},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, PanelOptions)),
+     .Y = 22, .L = 400, .H = 24},
     {.Genre = kRadioSimple, .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueComplete)),
      .Parent = "PanelOptions", .X = 4, .Y = 2, .L = 180, .H = 20},
     {.Genre = kRadioSimple,
      .Nom = SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueSelonDomaineDeTravail)),
      .Parent = "PanelOptions", .X = 190, .Y = 2, .L = 200, .H = 20},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
-    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
+    {.Genre = kListe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCadreEquipePedagogique, TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
 
 }  // namespace
 

@@ -38,11 +38,18 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 // a button and its label) above the grid the frame's creation adds.
 const TDescriptionControle kGrilleDisponibilites[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 640, .H = 480},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)), .Y = 40, .L = 640, .H = 20,
+    {.Genre = kLibelle,
+     .Nom =
+         SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)),
+     .Y = 40, .L = 640, .H = 20,
      .Texte = "Aucune Selection", .Option = 4},
-    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), .L = 640,
+    {.Genre = kPanneauTitreSkin,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)),
+     .L = 640,
      .H = 24},
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)),
+    {.Genre = kPanneau,
+     .Nom =
+         SansNom(Q_LIE_MEMBRE(TVueGrilleDisponibilites, TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)),
      .Y = 24, .L = 640, .H = 456, .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)),
      .Parent = "PanelAffichageDonneeGrilleOWK", .L = 640, .H = HauteurBarre, .Option = 1},

@@ -65,11 +65,16 @@ Cardinal ProfesseurSelectionne() {
 // first names), the town's combo box and its edit button.
 constexpr const char* kPanelProf = "PanelProf";
 const TDescriptionControle kIdentiteProfesseur[] = {
-    {.Genre = kPanneauTitre, .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, PanelTitreProf)), .L = 400,
+    {.Genre = kPanneauTitre,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, PanelTitreProf)),
+     .L = 400,
      .H = 22},
-    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, LabelMessageAucuneSelection)),
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, LabelMessageAucuneSelection)),
      .Legende = "EcrAffInfosProfIdentSelectionnezProf"},
-    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, PanelProf)), .Option = 3},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueIdentiteProfesseur, TFicheAffichageInfosProfIdent, PanelProf)),
+     .Option = 3},
     {.Genre = kLibelle, .Parent = kPanelProf, .X = 8, .Y = 11, .L = 118, .H = 16, .Legende = "SupConstCivilité2",
      .Option = 4},
     {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, CBCivilite)), .Parent = kPanelProf,
