@@ -250,6 +250,8 @@ TEST_F(EditionCellulesCoursTest, LaQuestionDitLesSemainesActives) {
   DonneesFicheCours* fiche = DonneesFicheCoursCourante();
   ASSERT_NE(fiche, nullptr);
   ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 20));
+  // The working weeks alone, whatever a run before left to process.
+  ParametresTraitement()->Vider();
   hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
     return cle == "SupAffCoursSurLesSemainesActives" ? std::string("sur les %d semaines actives ?") : cle;
   });
