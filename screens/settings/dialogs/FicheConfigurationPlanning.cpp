@@ -71,26 +71,28 @@ Integer IndiceChoixInitial() {
 
 // The content frame, then in its panel the kind's choice, its lines' list and
 // the session-number box, then the colour's choice; each control given to
-// its parent. The list is sized and the session mark placed by the code.
+// its parent, each group as high as its caption and frame (33 pixels) and
+// the controls it holds. The list is sized and the session mark placed by
+// the code.
 const TDescriptionControle kContenu[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 540, .H = 420},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, PanelParent)), .Option = 3,
      .Aligne = alClient},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, GBInfo)),
-     .Parent = "PanelParent", .X = 10, .Y = 2, .L = 520, .H = 282, .Legende = "EcrChoixAffichagePlanningInformation"},
+     .Parent = "PanelParent", .X = 10, .Y = 2, .L = 520, .H = 292, .Legende = "EcrChoixAffichagePlanningInformation"},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, Label2)), .Parent = "GBInfo", .X = 12,
      .Y = 4, .L = 220, .H = 17, .Legende = "EcrChoixAffichagePlanningTitreLabel2"},
     {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, ComboChoixRessource)),
      .Parent = "GBInfo", .X = 12, .Y = 22, .L = 190, .H = 22},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, Label1)), .Parent = "GBInfo", .X = 230,
-     .Y = 50, .L = 270, .H = 150, .Legende = "EcrChoixAffichagePlanningTitreLabel1"},
+     .Y = 50, .L = 270, .H = 150, .Legende = "EcrChoixAffichagePlanningTitreLabel1", .Option = 4},
     {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, ListGenres)), .Parent = "GBInfo",
      .X = 12, .Y = 50, .L = LargeurCoche + LargeurNom + 20, .H = 200},
     {.Genre = kCase,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, CheckBoxNumeroOrdreSession)),
      .Parent = "GBInfo", .X = 12, .Y = 236, .L = 300, .H = 17, .Legende = "EcrChoixAffichagePlanningNumOrdreSession"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, GBCouleur)),
-     .Parent = "PanelParent", .X = 10, .Y = 288, .L = 520, .H = 46,
+     .Parent = "PanelParent", .X = 10, .Y = 298, .L = 520, .H = 56,
      .Legende = "EcrChoixAffichagePlanningLabelAfficherCouleur"},
     {.Genre = kRadio,
      .Nom = SansNom(Q_LIE_MEMBRE(TVueContenuCours, TFicheChoixAffichageCoursOrdre, RadioBtnCouleurMatiere)),
@@ -145,6 +147,7 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
     ComboChoixRessource->Items()->Add(TraduireCle(cle));
   ComboChoixRessource->SetItemIndex(IndiceChoixInitial());
   ComboChoixRessource->OnChange = [this](TObject*) { ComboChoixRessourceChange(); };
+  // The explanation wraps within its bounds' width, as high as its lines.
   Label1->SetWordWrap(true);
   ListGenres->SetFixedCols(0);
   ListGenres->SetFixedRows(1);
