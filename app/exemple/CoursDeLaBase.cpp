@@ -261,6 +261,8 @@ void EcrireJson(TNetBase* base) {
   j += ", \"reglages\": {\"onglet\": " + Json(reglages.OngletPrincipal) +
        ", \"affichage\": " + Json(reglages.AffichagePrincipal) + ", \"extraits\": " + JsonExtraits() +
        ", \"colonnes\": {" + ColonnesAffichees() + "}" +
+       // The course blocks' colour (0 subject, 1 typology, 2 site).
+       ", \"couleur_cours\": " + std::to_string(int(reglages.ModeCouleurCours)) +
        // The services' options (the services display's dialog).
        ", \"services\": {\"non_places\": " + (reglages.CompterCoursNonPlaces ? "true" : "false") +
        ", \"extraits\": " + (reglages.ServicesCoursExtraitsSeulement ? "true" : "false") +
