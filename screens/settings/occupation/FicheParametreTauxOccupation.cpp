@@ -37,11 +37,12 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
 
-// The choices' box: its top, the bottom of its display panel, its bottom
-// (20 under that panel); the grid's label: its top and its height, fixed
-// for the form's life, so the grid starts at HautGrille.
-constexpr Integer HautChoix = 4, HautAffichage = 130, HauteurAffichage = 42;
-constexpr Integer BasChoix = HautChoix + HautAffichage + HauteurAffichage + 20;
+// The choices' box: its top, the top and height of its display panel, the
+// room its client area keeps under that panel; the grid's panel: its height
+// under the box; the grid's label: its top and its height, fixed for the
+// form's life, so the grid starts at HautGrille.
+constexpr Integer HautChoix = 4, HautAffichage = 130, HauteurAffichage = 42, MargeSousAffichage = 6;
+constexpr Integer HauteurPanneauGrille = 408;
 constexpr Integer HautLibelleGrille = 4, HauteurLibelleGrille = 30;
 constexpr Integer HautGrille = HautLibelleGrille + HauteurLibelleGrille;
 
@@ -132,7 +133,6 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   SetPosition(poMainFormCenter);
   SetKeyPreview(true);
   SetClientWidth(LargeurFiche);
-  SetClientHeight(620);
   Font()->SetName("Arial");
   SetCaption(TraduireCle("EcrParametresTauxOccupationTitre"));
 
@@ -144,7 +144,11 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   RadioBtnOccupationDureeBrute->Tag = 2;
   RadioBtnTauxOccup->Tag = 2;
   RadioBtnOccupationTotale->Tag = 1;
-  GBPrefCalcul->SetHeight(Bas(GBPrefAffichage) + 20);
+  // The box's client area (under its caption line) holds the display
+  // panel whole; the form grows with it, so the grid keeps its height.
+  GBPrefCalcul->SetClientHeight(Bas(GBPrefAffichage) + MargeSousAffichage);
+  const Integer basChoix = Bas(GBPrefCalcul);
+  SetClientHeight(basChoix + 8 + HauteurPanneauGrille + 8);
 
   // The week grid under its label, then the two buttons.
   TextGrilleTauxOccupation->SetWordWrap(true);
@@ -205,7 +209,7 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
   // The grid's panel under the choices' box, down to 8 pixels above the
   // form's bottom.
-  PanelAffichageDonneeGrilleOWK->SetBounds(10, BasChoix + 8, LargeurFiche - 20, ClientHeight() - BasChoix - 16);
+  PanelAffichageDonneeGrilleOWK->SetBounds(10, basChoix + 8, LargeurFiche - 20, ClientHeight() - basChoix - 16);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject*) { PanelAffichageDonneeGrilleOWKPreResize(); };
   PanelAffichageDonneeGrilleOWKPreResize();
 

@@ -60,7 +60,7 @@ const TDescriptionControle kControles[] = {
     {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, PanelSaisieEffectifSalle)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 60, .H = 20},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeSalles, GB_Options2)),
-     .Parent = "PanelParametresListeSalles", .X = 10, .Y = 94, .L = 440, .H = 100,
+     .Parent = "PanelParametresListeSalles", .X = 10, .Y = 94, .L = 440, .H = 116,
      .Legende = "EcrParametrePreferenceDonneesGrpBoxOcc"},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresListeSalles, TFicheParametresListeSalles, RadioBtnOccupationTotale)),
      .Parent = "GB_Options2", .X = 8, .Y = 2, .L = 420, .H = 17,
