@@ -68,7 +68,7 @@ const TDescriptionControle kChoix[] = {
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnTauxOccup)),
      .Parent = "GBPrefCalcul", .X = 8, .Y = 108, .L = 420, .H = 17, .Legende = "SupConstTauxDOccupation", .Option = 1},
     {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, GBPrefAffichage)),
-     .Parent = "GBPrefCalcul", .X = 24, .Y = HautAffichage, .L = 400, .H = HauteurAffichage, .Option = 3},
+     .Parent = "GBPrefCalcul", .X = 24, .Y = HautAffichage, .L = 392, .H = HauteurAffichage, .Option = 3},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueTauxOccupation, TFicheAffichageParametreTauxOccupation, RadioBtnOccupationTotale)),
      .Parent = "GBPrefAffichage", .L = 390, .H = 17, .Legende = "EcrParametrePreferenceDonneesApportOccTotale",
      .Option = 2},
@@ -144,11 +144,6 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   RadioBtnOccupationDureeBrute->Tag = 2;
   RadioBtnTauxOccup->Tag = 2;
   RadioBtnOccupationTotale->Tag = 1;
-  // The box's client area (under its caption line) holds the display
-  // panel whole; the form grows with it, so the grid keeps its height.
-  GBPrefCalcul->SetClientHeight(Bas(GBPrefAffichage) + MargeSousAffichage);
-  const Integer basChoix = Bas(GBPrefCalcul);
-  SetClientHeight(basChoix + 8 + HauteurPanneauGrille + 8);
 
   // The week grid under its label, then the two buttons.
   TextGrilleTauxOccupation->SetWordWrap(true);
@@ -207,11 +202,8 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  // The grid's panel under the choices' box, down to 8 pixels above the
-  // form's bottom.
-  PanelAffichageDonneeGrilleOWK->SetBounds(10, basChoix + 8, LargeurFiche - 20, ClientHeight() - basChoix - 16);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject*) { PanelAffichageDonneeGrilleOWKPreResize(); };
-  PanelAffichageDonneeGrilleOWKPreResize();
+  PlacerChoixEtGrille();
 
   // The preferences shown.
   ReglerVueTauxOccupation(OptionsOccupation(), Vue);
@@ -298,6 +290,16 @@ void TFicheAffichageParametreTauxOccupation::GrilleDrawCell(Integer colonne, Int
     g->DessinerMidi(canvas, place, rect);
 }
 
+void TFicheAffichageParametreTauxOccupation::PlacerChoixEtGrille() {
+  GBPrefCalcul->SetClientHeight(Bas(GBPrefAffichage) + MargeSousAffichage);
+  const Integer basChoix = Bas(GBPrefCalcul);
+  SetClientHeight(basChoix + 8 + HauteurPanneauGrille + 8);
+  // The grid's panel under the choices' box, down to 8 pixels above the
+  // form's bottom.
+  PanelAffichageDonneeGrilleOWK->SetBounds(10, basChoix + 8, LargeurFiche - 20, ClientHeight() - basChoix - 16);
+  PanelAffichageDonneeGrilleOWKPreResize();
+}
+
 void TFicheAffichageParametreTauxOccupation::PanelAffichageDonneeGrilleOWKPreResize() {
   TPanel* p = PanelAffichageDonneeGrilleOWK;
   TextGrilleTauxOccupation->SetWidth(std::max<Integer>(0, p->Width() - 10));
@@ -313,6 +315,7 @@ void TFicheAffichageParametreTauxOccupation::BtnAnnulerClick() { edition_->Annul
 bool AfficherParametresTauxOccupation() {
   auto* brut = new TFicheAffichageParametreTauxOccupation(Application);
   AppliquerDonneesSkin(brut, 0);
+  brut->PlacerChoixEtGrille();
   const std::unique_ptr<TFicheAffichageParametreTauxOccupation, void (*)(TFicheAffichageParametreTauxOccupation*)>
       fiche(brut, [](TFicheAffichageParametreTauxOccupation* f) { f->Free(); });
   return fiche->ShowModal() == mrOk;

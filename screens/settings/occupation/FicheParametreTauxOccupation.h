@@ -58,6 +58,11 @@ class TFicheAffichageParametreTauxOccupation : public TQSSkinFormArrondie {
   void GrilleMouseMove(Integer colonne, Integer ligne);
   void GrilleMouseUp();
   void GrilleDrawCell(Integer colonne, Integer ligne, const TRect& rectangle);
+  // The counting box as tall as its client area (under its caption, whose
+  // height follows the box's font, which the skin sets) needs to hold its
+  // display panel, the grid's panel under it; the form grows with the box
+  // so the grid keeps its height.
+  void PlacerChoixEtGrille();
   // Lays the label, the grid and the two buttons out in the panel.
   void PanelAffichageDonneeGrilleOWKPreResize();
   void BtnValiderClick();
