@@ -263,6 +263,11 @@ void EcrireJson(TNetBase* base) {
        ", \"colonnes\": {" + ColonnesAffichees() + "}" +
        // The course blocks' colour (0 subject, 1 typology, 2 site).
        ", \"couleur_cours\": " + std::to_string(int(reglages.ModeCouleurCours)) +
+       // The occupation rates' choices (the rates dialog, the rooms' page).
+       ", \"occupation\": {\"totale\": " + (reglages.ModeCalculOccupation == 1 ? "true" : "false") +
+       ", \"extraits\": " + (reglages.OccupationCompterCoursExtraits ? "true" : "false") +
+       ", \"feries\": " + (reglages.OccupationCompterJoursFeries ? "true" : "false") +
+       ", \"non_places\": " + (reglages.OccupationCompterCoursNonPlaces ? "true" : "false") + "}" +
        // The services' options (the services display's dialog).
        ", \"services\": {\"non_places\": " + (reglages.CompterCoursNonPlaces ? "true" : "false") +
        ", \"extraits\": " + (reglages.ServicesCoursExtraitsSeulement ? "true" : "false") +
