@@ -2,8 +2,8 @@
 that hold them. The rooms tab's occupation display opened, its title's
 configuration button opens the rates dialog: its texts are whole and each
 control lies inside its group (the denominator's panel inside the
-counting box); "Ne compter que les cours extraits" ticked, Valider.
-Préférences > Salles shows the rooms' list page, its boxes whole inside
+counting box); "Ne compter que les cours extraits" ticked, Valider, and the tab back
+on its list. Préférences > Salles shows the rooms' list page, its boxes whole inside
 their group; "Compter aussi les cours non placés" (the group's last box)
 clicked, the page closed. The base saved with Ctrl+E and read back keeps
 both choices."""
