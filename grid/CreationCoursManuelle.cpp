@@ -39,7 +39,7 @@ bool TCreationBlocManuelleCours::PeutCreer() { return CreationCoursPermise(); }
 bool TCreationBlocManuelleCours::Controler(bool shift, Integer duree, std::string& indication) {
   if (!JourneeCreation) return false;
   SemainesCreation = SemainesDeCreation(shift, JourneeCreation->Semaines);
-  TVerificationCreation causes;
+  TCausesCreation causes;
   if (VerifierCreation(JourneeCreation->Genre, RessourceCreation, MatiereCreation, SemainesCreation, duree,
                        PlaceCreation, causes))
     return true;

@@ -9,7 +9,7 @@ PACKAGES=(
   libicu-dev zlib1g-dev libjpeg-dev libpugixml-dev libzip-dev libdw-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-liberation2 pngcheck unrtf
-  python3 python3-aiosmtpd
+  python3 python3-aiosmtpd universal-ctags
   python3-dbfread python3-vobject python3-icalendar dbview crudini xxd
   libssl-dev libxml2-utils unzip
   nodejs tidy chromium

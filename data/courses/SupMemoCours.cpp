@@ -10,11 +10,11 @@
 #include "netlib/Droits.h"
 #include "platform/ByteOrder.h"
 
-TUniteTable<TFicheMemo> UniteMemos("SupMemoCours", NT_MCR);
+TUniteTable<TFicheMemoCours> UniteMemos("SupMemoCours", NT_MCR);
 
 namespace {
 
-using F = TFicheMemo;
+using F = TFicheMemoCours;
 F* M() { return TableMemos(); }
 bool ModePermis() { return ModeTravail != ModeConsultation; }
 

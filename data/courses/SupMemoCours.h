@@ -11,7 +11,7 @@
 
 // --- memos (".MCR") ------------------------------------------------------------------------
 
-struct TFicheMemo {
+struct TFicheMemoCours {
   Integer Adresse;   // index 2
   Cardinal Numero;   // index 1, unique
   Byte Texte[256];   // 255; index 3
@@ -19,14 +19,14 @@ struct TFicheMemo {
 struct IndexMemos {
   enum : Integer { Numero = 1, Adresse = 2, Texte = 3 };
 };
-extern TUniteTable<TFicheMemo> UniteMemos;
-inline TFicheMemo* TableMemos() { return UniteMemos.Fiche(); }
+extern TUniteTable<TFicheMemoCours> UniteMemos;
+inline TFicheMemoCours* TableMemos() { return UniteMemos.Fiche(); }
 constexpr Integer TailleStockeeMemo = 264;
 // The memo counter (counter 24 of the base's record counters).
 Cardinal& CompteurNumerosMemos();
 
-bool LireMemoStocke(const Byte* stocke, TFicheMemo& fiche, Integer adresse);
-void EcrireMemoStocke(const TFicheMemo& fiche, Byte* stocke);
+bool LireMemoStocke(const Byte* stocke, TFicheMemoCours& fiche, Integer adresse);
+void EcrireMemoStocke(const TFicheMemoCours& fiche, Byte* stocke);
 void CreerTableMemo();
 void LibererTableMemo();
 void DeclarerTableMemo();

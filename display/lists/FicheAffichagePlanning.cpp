@@ -56,10 +56,10 @@ const TDescriptionControle kPlanningTitre[] = {
     {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, TitrePlanning)),
      .Parent = "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnCoursNonPlaces)), .Parent = "PanelPlanning",
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadrePlanning, TFicheAffichagePlanning, BtnCoursNonPlaces)), .Parent = "PanelPlanning",
      .L = 130, .H = HauteurBouton},
-    {.Genre = kPanneauNu, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, PanelBoutons)), .Parent = "PanelPlanning"},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnEnleverSelection)),
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadrePlanning, TFicheAffichagePlanning, PanelBoutons)), .Parent = "PanelPlanning"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadrePlanning, TFicheAffichagePlanning, BtnEnleverSelection)),
      .Parent = "PanelBoutons", .L = 90, .H = HauteurBouton},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnVider)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
@@ -69,9 +69,9 @@ const TDescriptionControle kPlanning[] = {
      .H = HauteurBouton},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnProfs)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, BtnCours)), .Parent = "PanelBoutons", .L = 90,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadrePlanning, TFicheAffichagePlanning, BtnCours)), .Parent = "PanelBoutons", .L = 90,
      .H = HauteurBouton},
-    {.Genre = kBandeOnglets, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlanning, TFicheAffichagePlanning, ListeJoursPlanning)),
+    {.Genre = kBandeOnglets, .Nom = SansNom(Q_LIE_MEMBRE(TVueCadrePlanning, TFicheAffichagePlanning, ListeJoursPlanning)),
      .Parent = "PanelPlanning"},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelGrille)), .Parent = "ListeJoursPlanning",
      .Option = 1}};
@@ -255,7 +255,7 @@ void TFicheAffichagePlanning::Actualiser(Byte mode) {
   ConstruirePlanningGeneral(TypeListeCourante == 0);
   ConstruirePlanningListe(GenreListeCourante);
   ChargerFicheCours();
-  TVuePlanning vue;
+  TVueCadrePlanning vue;
   ReglerVuePlanningGeneral(PlanningGeneral, vue);
   controles_.Appliquer(vue);
   if (!PlanningGeneral && (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 7))
@@ -472,7 +472,7 @@ void TFicheAffichagePlanning::BtnViderClick() {
 }
 
 void TFicheAffichagePlanning::ActualiserBoutonsCommandes(bool listeCourante, bool ficheCoursVisible) {
-  TVuePlanning vue;
+  TVueCadrePlanning vue;
   ReglerCommandesPlanning({.ListeCourante = listeCourante,
                            .LigneSelectionnee = Grille ? Grille->LigneSelectionnee() : 0,
                            .FicheCoursVisible = ficheCoursVisible},
@@ -509,7 +509,7 @@ void TFicheAffichagePlanning::ActualiserBoutonCoursNonPlaces() {
     avecNonPlaces = RessourceAvecCoursNonPlaces(ressource);
     XiDepilerPosition(Ressources());
   }
-  TVuePlanning vue;
+  TVueCadrePlanning vue;
   ReglerCoursNonPlacesPlanning(avecNonPlaces, vue);
   controles_.Appliquer(vue);
 }

@@ -128,7 +128,7 @@ Dom SemainesDeCreation(bool shift, const Dom& semainesJournee) {
 }
 
 bool VerifierCreation(Byte genreJournee, Cardinal ressource, const TMatiereCreation& matiere, const Dom& semaines,
-                      Integer duree, Integer place, TVerificationCreation& causes) {
+                      Integer duree, Integer place, TCausesCreation& causes) {
   causes = {};
   const Byte genre = ressource != 0 ? GenreDeRessource(ressource) : genreJournee;
   if (genreJournee == GenreProfesseur && ressource == 0)
@@ -156,7 +156,7 @@ bool VerifierCreation(Byte genreJournee, Cardinal ressource, const TMatiereCreat
   return !(semaines - table->SemainesRefuseesDePlace(place)).EstVide();
 }
 
-std::string TexteRefusCreation(const TVerificationCreation& causes, Byte genre, Cardinal ressource) {
+std::string TexteRefusCreation(const TCausesCreation& causes, Byte genre, Cardinal ressource) {
   switch (causes.Generales) {
     case 0: break;
     case CC_PeriodeCloturee: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePeriodeCloturee"));

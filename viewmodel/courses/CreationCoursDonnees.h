@@ -53,15 +53,15 @@ TypeDomaineHebdomadaire SemainesDeCreation(bool shift, const TypeDomaineHebdomad
 // is reported alone), then the placement engine's valuation of the course
 // to be created at the place (its causes of the mask reported). True when
 // some week remains possible.
-struct TVerificationCreation {
+struct TCausesCreation {
   Byte Generales = 0;
   Cardinal Place = 0;  // causes of the place (bits 0 to 23)
 };
 bool VerifierCreation(Byte genreJournee, Cardinal ressource, const TMatiereCreation& matiere,
                       const TypeDomaineHebdomadaire& semaines, Integer duree, Integer place,
-                      TVerificationCreation& causes);
+                      TCausesCreation& causes);
 // The text of a refusal (empty when none: a teacher's day without a teacher).
-std::string TexteRefusCreation(const TVerificationCreation& causes, Byte genre, Cardinal ressource);
+std::string TexteRefusCreation(const TCausesCreation& causes, Byte genre, Cardinal ressource);
 
 // The temporary course following the pointer (0 when it could not be made),
 // its duration changed in memory.

@@ -1,13 +1,13 @@
 #include "viewmodel/lists/VuePlanning.h"
 
-void ReglerVuePlanningGeneral(bool general, TVuePlanning& v) {
+void ReglerVuePlanningGeneral(bool general, TVueCadrePlanning& v) {
   v.ListeJoursPlanning.Visible = !general;
   v.PanelBoutons.Visible = general;
 }
 
-void ReglerCommandesPlanning(const TDonneesCommandesPlanning& d, TVuePlanning& v) {
+void ReglerCommandesPlanning(const TDonneesCommandesPlanning& d, TVueCadrePlanning& v) {
   v.BtnEnleverSelection.Actif = !d.ListeCourante && d.LigneSelectionnee >= 1;
   v.BtnCours.Actif = d.FicheCoursVisible;
 }
 
-void ReglerCoursNonPlacesPlanning(bool avecNonPlaces, TVuePlanning& v) { v.BtnCoursNonPlaces.Actif = avecNonPlaces; }
+void ReglerCoursNonPlacesPlanning(bool avecNonPlaces, TVueCadrePlanning& v) { v.BtnCoursNonPlaces.Actif = avecNonPlaces; }

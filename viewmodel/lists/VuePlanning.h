@@ -5,7 +5,7 @@
 // has some. Each rule writes only its own controls, so that applying its
 // view leaves the others alone. Qt-free.
 //
-//   TVuePlanning vue;
+//   TVueCadrePlanning vue;
 //   ReglerVuePlanningGeneral(true, vue);  // the buttons, no days' tabs
 #pragma once
 
@@ -14,18 +14,18 @@
 
 // The frame's controls whose state follows the data, each named as its
 // control.
-struct TVuePlanning {
+struct TVueCadrePlanning {
   TEtatControle ListeJoursPlanning, PanelBoutons, BtnEnleverSelection, BtnCours, BtnCoursNonPlaces;
 };
 
-void ReglerVuePlanningGeneral(bool general, TVuePlanning& v);
+void ReglerVuePlanningGeneral(bool general, TVueCadrePlanning& v);
 
 struct TDonneesCommandesPlanning {
   bool ListeCourante = false;      // the current list drives the planning
   Integer LigneSelectionnee = 0;   // the grid's selected row (0: none)
   bool FicheCoursVisible = false;  // the course window is shown
 };
-void ReglerCommandesPlanning(const TDonneesCommandesPlanning& d, TVuePlanning& v);
+void ReglerCommandesPlanning(const TDonneesCommandesPlanning& d, TVueCadrePlanning& v);
 
 // `avecNonPlaces`: the selected row's resource has unplaced courses.
-void ReglerCoursNonPlacesPlanning(bool avecNonPlaces, TVuePlanning& v);
+void ReglerCoursNonPlacesPlanning(bool avecNonPlaces, TVueCadrePlanning& v);

@@ -90,7 +90,7 @@ TEST_F(SupTypologieCours, ChaqueDispositionLueEtResauvee) {
 
   const std::vector<Byte> mcr = FixtureBytes(__FILE__, "mcr.bin");
   CompteurNumerosMemos() = 5;
-  TFicheMemo m{};
+  TFicheMemoCours m{};
   ASSERT_TRUE(LireMemoStocke(mcr.data(), m, 3));
   EXPECT_EQ(m.Numero, 9u);
   EXPECT_EQ(CompteurNumerosMemos(), 9u);  // raised to the number read

@@ -65,7 +65,7 @@ TEST_F(CreationDonnees, TheSubjectIsChosenWithoutBeingCreated) {
 }
 
 TEST_F(CreationDonnees, GeneralCausesInTheirOrder) {
-  TVerificationCreation causes;
+  TCausesCreation causes;
   const TMatiereCreation m{1, ""};
   const Dom w = Semaines(1, 10);
   EXPECT_FALSE(VerifierCreation(GenreProfesseur, 0, m, w, 1, 3, causes));
@@ -129,7 +129,7 @@ TEST_F(CreationDonnees, RefusalTexts) {
       {0, 0, GenreProfesseur, ""},
   };
   for (const Cas& c : cas) {
-    TVerificationCreation v;
+    TCausesCreation v;
     v.Generales = c.generales;
     v.Place = c.place;
     EXPECT_EQ(TexteRefusCreation(v, c.genre, c.genre == GenreSalle ? salle : prof), c.texte)
@@ -137,7 +137,7 @@ TEST_F(CreationDonnees, RefusalTexts) {
   }
   // A room of several occurrences: its own peak text.
   const Cardinal multiple = Ressource(GenreSalle, "S2", 3);
-  TVerificationCreation v;
+  TCausesCreation v;
   v.Place = 1u << 5;
   EXPECT_EQ(TexteRefusCreation(v, GenreSalle, multiple), pe + "SupCreationBlocManuellePicOccupation");
 }

@@ -8,7 +8,7 @@ namespace vueplanningtest {
 
 TEST(VuePlanning, TheGeneralPlanningShowsItsButtonsAListsItsDays) {
   for (bool general : {false, true}) {
-    TVuePlanning v;
+    TVueCadrePlanning v;
     ReglerVuePlanningGeneral(general, v);
     EXPECT_EQ(v.PanelBoutons.Visible, general);
     EXPECT_EQ(v.ListeJoursPlanning.Visible, !general);
@@ -32,7 +32,7 @@ TEST(VuePlanning, WhatTheCommandsNeed) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.d.ListeCourante << " " << c.d.LigneSelectionnee << c.d.FicheCoursVisible);
-    TVuePlanning v;
+    TVueCadrePlanning v;
     ReglerCommandesPlanning(c.d, v);
     EXPECT_EQ(v.BtnEnleverSelection.Actif, c.enlever);
     EXPECT_EQ(v.BtnCours.Actif, c.cours);
@@ -40,7 +40,7 @@ TEST(VuePlanning, WhatTheCommandsNeed) {
     EXPECT_FALSE(v.PanelBoutons.Ecrit());
   }
   for (bool avec : {false, true}) {
-    TVuePlanning v;
+    TVueCadrePlanning v;
     ReglerCoursNonPlacesPlanning(avec, v);
     EXPECT_EQ(v.BtnCoursNonPlaces.Actif, avec);
     EXPECT_FALSE(v.BtnCours.Ecrit());
