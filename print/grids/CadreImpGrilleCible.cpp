@@ -13,6 +13,7 @@
 #include "print/framework/RapportZV.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "print/modele/ReglesCibleGrille.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/ReglesImprimante.h"
 #include "ui/controls/Saisies.h"
@@ -55,14 +56,18 @@ const TDescriptionControle kControlesCible[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 480, .H = 150},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelTypeSortie)), .L = 480, .H = 26,
      .Option = 3, .Aligne = alTop},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCibleImprimante)), .Parent = "PanelTypeSortie",
-     .X = 120, .Y = 4, .L = 90, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCibleEmail)), .Parent = "PanelTypeSortie",
-     .X = 220, .Y = 4, .L = 80, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCiblePDF)), .Parent = "PanelTypeSortie",
-     .X = 310, .Y = 4, .L = 80, .H = 17},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelImprimante)), .Y = 26, .L = 480, .H = 124,
-     .Option = 3},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RBCibleImprimante)),
+     .Parent = "PanelTypeSortie", .X = 120, .Y = 4, .L = 90, .H = 17},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RBCibleEmail)),
+     .Parent = "PanelTypeSortie", .X = 220, .Y = 4, .L = 80, .H = 17},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RBCiblePDF)),
+     .Parent = "PanelTypeSortie", .X = 310, .Y = 4, .L = 80, .H = 17},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, PanelImprimante)),
+     .Y = 26, .L = 480, .H = 124, .Option = 3},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelNom)), .Parent = "PanelImprimante", .X = 5,
      .Y = 8, .L = 60, .H = 16, .Option = 1},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelNomImprimante)),
@@ -82,51 +87,72 @@ const TDescriptionControle kControlesCible[] = {
     // The left half beside the format: each box on its line, the kinds of
     // the printable version under its box (beside it they would pass under
     // the format).
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelEmail)), .Y = 26, .L = 480, .H = 124,
-     .Option = 3},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAvecVersionImp)), .Parent = "PanelEmail", .X = 5,
-     .Y = 6, .L = 200, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_HTML)), .Parent = "PanelEmail", .X = 24,
-     .Y = 25, .L = 60, .H = 17, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_PDF)), .Parent = "PanelEmail", .X = 94, .Y = 25,
-     .L = 50, .H = 17, .Option = 1},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAvecImageEmail)), .Parent = "PanelEmail", .X = 5,
-     .Y = 46, .L = 200, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAjusterImage)), .Parent = "PanelEmail", .X = 24,
-     .Y = 65, .L = 180, .H = 17},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelPDF)), .Y = 26, .L = 480, .H = 124,
-     .Option = 3},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBUnDocParRessource)), .Parent = "PanelPDF", .X = 5,
-     .Y = 8, .L = 200, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBOuvertureDossier)), .Parent = "PanelPDF", .X = 5,
-     .Y = 28, .L = 200, .H = 17},
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelFormat)), .X = 240, .Y = 26, .L = 240,
-     .H = 124, .Option = 3},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, PanelEmail)),
+     .Y = 26, .L = 480, .H = 124, .Option = 3},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, CBAvecVersionImp)),
+     .Parent = "PanelEmail", .X = 5, .Y = 6, .L = 200, .H = 17},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_HTML)),
+     .Parent = "PanelEmail", .X = 24, .Y = 25, .L = 60, .H = 17, .Option = 1},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_PDF)),
+     .Parent = "PanelEmail", .X = 94, .Y = 25, .L = 50, .H = 17, .Option = 1},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, CBAvecImageEmail)),
+     .Parent = "PanelEmail", .X = 5, .Y = 46, .L = 200, .H = 17},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, CBAjusterImage)),
+     .Parent = "PanelEmail", .X = 24, .Y = 65, .L = 180, .H = 17},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, PanelPDF)),
+     .Y = 26, .L = 480, .H = 124, .Option = 3},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, CBUnDocParRessource)),
+     .Parent = "PanelPDF", .X = 5, .Y = 8, .L = 200, .H = 17},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, CBOuvertureDossier)),
+     .Parent = "PanelPDF", .X = 5, .Y = 28, .L = 200, .H = 17},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, PanelFormat)),
+     .X = 240, .Y = 26, .L = 240, .H = 124, .Option = 3},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTitreFormat)), .Parent = "PanelFormat",
      .X = 5, .Y = 4, .L = 100, .H = 16, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A5)), .Parent = "PanelFormat", .X = 5, .Y = 22,
-     .L = 45, .H = 17, .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A4)), .Parent = "PanelFormat", .X = 55, .Y = 22,
-     .L = 45, .H = 17, .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A3)), .Parent = "PanelFormat", .X = 105,
-     .Y = 22, .L = 45, .H = 17, .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_Personnalise)), .Parent = "PanelFormat", .X = 5,
-     .Y = 42, .L = 120, .H = 17, .Option = 2},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_A5)),
+     .Parent = "PanelFormat", .X = 5, .Y = 22, .L = 45, .H = 17, .Option = 2},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_A4)),
+     .Parent = "PanelFormat", .X = 55, .Y = 22, .L = 45, .H = 17, .Option = 2},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_A3)),
+     .Parent = "PanelFormat", .X = 105, .Y = 22, .L = 45, .H = 17, .Option = 2},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, RB_Personnalise)),
+     .Parent = "PanelFormat", .X = 5, .Y = 42, .L = 120, .H = 17, .Option = 2},
     // Below the custom-size button, whose caption it would cover.
-    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelTaille)), .Parent = "PanelFormat", .X = 56,
-     .Y = 62, .L = 150, .H = 56, .Option = 3},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTailleImageX)), .Parent = "PanelTaille",
-     .Y = 6, .L = 15, .H = 16, .Option = 1},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditTailleImageX)), .Parent = "PanelTaille",
-     .X = 18, .Y = 3, .L = 50, .H = 21},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboTailleImageX)), .Parent = "PanelTaille",
-     .X = 72, .Y = 3, .L = 50, .H = 20},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTailleImageY)), .Parent = "PanelTaille",
-     .Y = 32, .L = 15, .H = 16, .Option = 1},
-    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditTailleImageY)), .Parent = "PanelTaille",
-     .X = 18, .Y = 29, .L = 50, .H = 21},
-    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboTailleImageY)), .Parent = "PanelTaille",
-     .X = 72, .Y = 29, .L = 50, .H = 20},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, PanelTaille)),
+     .Parent = "PanelFormat", .X = 56, .Y = 62, .L = 150, .H = 56, .Option = 3},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, LabelTailleImageX)),
+     .Parent = "PanelTaille", .Y = 6, .L = 15, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, EditTailleImageX)),
+     .Parent = "PanelTaille", .X = 18, .Y = 3, .L = 50, .H = 21},
+    {.Genre = kCombo,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, ComboTailleImageX)),
+     .Parent = "PanelTaille", .X = 72, .Y = 3, .L = 50, .H = 20},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, LabelTailleImageY)),
+     .Parent = "PanelTaille", .Y = 32, .L = 15, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, EditTailleImageY)),
+     .Parent = "PanelTaille", .X = 18, .Y = 29, .L = 50, .H = 21},
+    {.Genre = kCombo,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCibleGrille, TFrameImpGrilleCible, ComboTailleImageY)),
+     .Parent = "PanelTaille", .X = 72, .Y = 29, .L = 50, .H = 20},
 };
 
 }  // namespace
@@ -257,15 +283,15 @@ void TFrameImpGrilleCible::Initialiser(TListeCibleRapportZV* cibles, TQSSkinImpr
   for (TPanel* p : {PanelImprimante, PanelPDF, PanelEmail}) p->SetAlign(alClient);
   // The target buttons of the slots that exist, each 10 pixels after the
   // previous one shown.
-  RBCibleImprimante->SetVisible(CibleDisponible(CibleImprimante_));
-  RBCibleEmail->SetVisible(CibleDisponible(CibleMailImprimante));
-  RBCiblePDF->SetVisible(CibleDisponible(::CiblePDF));
+  TVueCibleGrille vue;
+  ReglerBoutonsCible({.Imprimante = CibleDisponible(CibleImprimante_),
+                      .Mail = CibleDisponible(CibleMailImprimante),
+                      .Pdf = CibleDisponible(::CiblePDF)},
+                     CibleCourante, vue);
+  controles_.Appliquer(vue);
   RBCibleEmail->SetLeft(RBCibleImprimante->Left() + RBCibleImprimante->Width() + 10);
   RBCiblePDF->SetLeft(RBCibleEmail->Visible() ? RBCibleEmail->Left() + RBCibleEmail->Width() + 10
                                               : RBCibleEmail->Left());
-  CocherBoutonRadioSansEvenement(RBCibleImprimante, CibleCourante == CibleImprimante_);
-  CocherBoutonRadioSansEvenement(RBCibleEmail, CibleCourante == CibleMailImprimante);
-  CocherBoutonRadioSansEvenement(RBCiblePDF, CibleCourante == ::CiblePDF);
   PartagerOptionsImprimante();
   AppliquerCible();
 }
@@ -273,53 +299,48 @@ void TFrameImpGrilleCible::Initialiser(TListeCibleRapportZV* cibles, TQSSkinImpr
 void TFrameImpGrilleCible::Actualiser() {
   bool papierChange = false;
   if (TCibleRapport* c = CibleActive()) c->LireParametresPeripherique(papierChange);
-  for (TPanel* p : {PanelImprimante, PanelEmail, PanelPDF, PanelFormat, PanelTaille}) p->SetVisible(false);
+  // The panels of the target shown and the boxes loaded before the panels
+  // are placed: a hidden panel takes no place in its parent's alignment.
+  TOptionsCibleEmail* mail = CibleCourante == CibleMailImprimante ? OptionsMail() : nullptr;
+  TCibleRapportPDFZV* pdf = CibleCourante == ::CiblePDF ? CiblePDF() : nullptr;
+  const bool avecOptions = CibleCourante == CibleMailImprimante ? mail != nullptr
+                           : CibleCourante == ::CiblePDF        ? pdf != nullptr
+                                                                : true;
+  TVueCibleGrille vue;
+  ReglerPanneauxCible(CibleCourante, avecOptions, vue);
+  if (mail) ReglerVueEmail(*mail, vue);
+  if (pdf) ReglerVuePDF(*pdf->OptionsPDF(), AvecUnDocumentParRessource, vue);
+  controles_.Appliquer(vue);
   const auto placerFormat = [this](TWinControl* parent) {
     PanelFormat->SetParent(parent);
     PanelFormat->SetAlign(alRight);
     PanelFormat->SetWidth(Width() / 2);
-    PanelFormat->SetVisible(true);
     // The custom size's panel, its own size kept, below the custom-size
     // button (the e-mail and the PDF files).
     PanelTaille->SetParent(PanelFormat);
     PanelTaille->SetAlign(alNone);
     PanelTaille->SetBounds(56, 62, PanelTaille->Width(), PanelTaille->Height());
-    PanelTaille->SetVisible(true);
   };
   switch (CibleCourante) {
     case CibleImprimante_:
-      PanelImprimante->SetVisible(true);
       ChargerImprimante();
       break;
     case CibleMailImprimante:
-      if (TOptionsCibleEmail* o = OptionsMail()) {
-        PanelEmail->SetVisible(true);
+      if (mail) {
         placerFormat(PanelEmail);
         // The boxes take the half the format leaves them.
         for (TQSSkinCheckBox* c : {CBAvecVersionImp, CBAvecImageEmail, CBAjusterImage})
           c->SetWidth(std::max<Integer>(0, PanelFormat->Left() - c->Left() - 4));
         RB_PDF->SetLeft(RB_HTML->Left() + RB_HTML->Width() + 10);
-        CocherSansEvenement(CBAvecVersionImp, o->DocumentImprimable);
-        CocherSansEvenement(CBAvecImageEmail, o->ApercuDansEditeur);
-        CocherSansEvenement(CBAjusterImage, o->AjusterDansEditeur);
-        CocherBoutonRadioSansEvenement(RB_HTML, o->TypeDocument == DocumentMhtml);
-        CocherBoutonRadioSansEvenement(RB_PDF, o->TypeDocument == DocumentPdf);
-        RB_HTML->SetEnabled(o->DocumentImprimable);
-        RB_PDF->SetEnabled(o->DocumentImprimable);
-        CBAjusterImage->SetEnabled(o->ApercuDansEditeur);
         ChargerFormat();
       }
       break;
     case ::CiblePDF:
-      if (TCibleRapportPDFZV* pdf = CiblePDF()) {
-        PanelPDF->SetVisible(true);
-        CBUnDocParRessource->SetVisible(AvecUnDocumentParRessource);
+      if (pdf) {
         CBOuvertureDossier->SetTop(AvecUnDocumentParRessource ? 28 : 8);
         placerFormat(PanelPDF);
         for (TQSSkinCheckBox* c : {CBUnDocParRessource, CBOuvertureDossier})
           c->SetWidth(std::max<Integer>(0, PanelFormat->Left() - c->Left() - 4));
-        CocherSansEvenement(CBUnDocParRessource, pdf->OptionsPDF()->UnDocumentParRessource);
-        CocherSansEvenement(CBOuvertureDossier, pdf->OptionsPDF()->OuvertureDossier);
         ChargerFormat();
       }
       break;
@@ -328,7 +349,6 @@ void TFrameImpGrilleCible::Actualiser() {
       PanelTaille->SetParent(this);
       PanelTaille->SetAlign(alNone);
       PanelTaille->SetBounds(5, 35, PanelTaille->Width(), PanelTaille->Height());
-      PanelTaille->SetVisible(true);
       ChargerTaille();
       break;
     default: break;
@@ -422,10 +442,9 @@ void TFrameImpGrilleCible::RBCibleClick() {
 void TFrameImpGrilleCible::ChargerFormat() {
   TRenduImage* r = RenduCourant();
   if (!r) return;
-  CocherBoutonRadioSansEvenement(RB_A5, r->Format == RenduA5);
-  CocherBoutonRadioSansEvenement(RB_A4, r->Format == RenduA4);
-  CocherBoutonRadioSansEvenement(RB_A3, r->Format == RenduA3);
-  CocherBoutonRadioSansEvenement(RB_Personnalise, r->Format == RenduPersonnalise);
+  TVueCibleGrille vue;
+  ReglerVueFormat(*r, vue);
+  controles_.Appliquer(vue);
   ChargerTaille();
 }
 
@@ -450,11 +469,9 @@ void TFrameImpGrilleCible::AfficherTaille(bool arrondi) {
 }
 
 void TFrameImpGrilleCible::ActiverTaille() {
-  TRenduImage* r = RenduCourant();
-  const bool actif = r && r->Format == RenduPersonnalise;
-  for (TControl* c : std::initializer_list<TControl*>{LabelTailleImageX, LabelTailleImageY, EditTailleImageX,
-                                                       EditTailleImageY, ComboTailleImageX, ComboTailleImageY})
-    c->SetEnabled(actif);
+  TVueCibleGrille vue;
+  ReglerVueTaille(RenduCourant(), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFrameImpGrilleCible::EditTailleImage(bool largeur) {
@@ -519,23 +536,21 @@ void TFrameImpGrilleCible::RBFormatClick() {
 void TFrameImpGrilleCible::CBAvecVersionImpClick() {
   TOptionsCibleEmail* o = OptionsMail();
   if (!o) return;
-  if (CocherDocumentImprimable(*o, EstCoche(CBAvecVersionImp))) {
-    CocherSansEvenement(CBAvecImageEmail, true);
-    CBAjusterImage->SetEnabled(true);
-  }
-  RB_HTML->SetEnabled(o->DocumentImprimable);
-  RB_PDF->SetEnabled(o->DocumentImprimable);
+  CocherDocumentImprimable(*o, EstCoche(CBAvecVersionImp));
+  AppliquerEmail(*o);
 }
 
 void TFrameImpGrilleCible::CBAvecImageEmailClick() {
   TOptionsCibleEmail* o = OptionsMail();
   if (!o) return;
-  if (CocherApercuDansEditeur(*o, EstCoche(CBAvecImageEmail))) {
-    CocherSansEvenement(CBAvecVersionImp, true);
-    RB_HTML->SetEnabled(true);
-    RB_PDF->SetEnabled(true);
-  }
-  CBAjusterImage->SetEnabled(o->ApercuDansEditeur);
+  CocherApercuDansEditeur(*o, EstCoche(CBAvecImageEmail));
+  AppliquerEmail(*o);
+}
+
+void TFrameImpGrilleCible::AppliquerEmail(const TOptionsCibleEmail& o) {
+  TVueCibleGrille vue;
+  ReglerVueEmail(o, vue);
+  controles_.Appliquer(vue);
 }
 
 void TFrameImpGrilleCible::CBAjusterImageClick() {

@@ -3,7 +3,8 @@
 // publication's pictures) and that target's options: printer, copies,
 // collation and paper; what an e-mail carries; the PDF files; the format or
 // custom size of the page pictures. Each change is written into the
-// target's options at once. The rules are in ReglesCadresGrille.h. Qt-free.
+// target's options at once. The rules are in ReglesCadresGrille.h, the
+// controls' states in ReglesCibleGrille.h (TVueCibleGrille). Qt-free.
 //
 //   auto* sortie = new TFrameImpGrilleCible(fiche);
 //   sortie->LireProprietes(arbre);                     // "CibleCourante"
@@ -123,6 +124,8 @@ class TFrameImpGrilleCible : public TQSSkinFrame {
   void ChargerTaille();
   void AfficherTaille(bool arrondi);
   void ActiverTaille();
+  // The e-mail's boxes from its options: ticked, and enabled as they allow.
+  void AppliquerEmail(const TOptionsCibleEmail& o);
   void AppliquerCible();
   void Notifier(const TNotifyEvent& e);
   // The e-mail target prints its copies with the printer's options: copies,
