@@ -9,7 +9,7 @@
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
-#include "print/framework/ImpressionUtil.h"
+#include "print/modele/ReglesChoixDonnees.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
@@ -128,29 +128,36 @@ namespace {
 // counts, and the two counts of the kinds with parts.
 const TDescriptionControle kControlesChoixDonnees[] = {
     {.Genre = kFiche, .Nom = nullptr, .L = 330, .H = 90},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonSelection)), .X = 5, .Y = 5,
-     .L = 100, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonExtraction)), .X = 5, .Y = 27,
-     .L = 100, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonTout)), .X = 5, .Y = 49,
-     .L = 100, .H = 17},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbSelections)), .X = 110, .Y = 6,
-     .L = 50, .H = 16, .Option = 1},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbExtractions)), .X = 110, .Y = 28,
-     .L = 50, .H = 16, .Option = 1},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbTout)), .X = 110, .Y = 50, .L = 50,
-     .H = 16, .Option = 1},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreDiplomeOuRegroupement)),
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, RadioButtonSelection)),
+     .X = 5, .Y = 5, .L = 100, .H = 17},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, RadioButtonExtraction)),
+     .X = 5, .Y = 27, .L = 100, .H = 17},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, RadioButtonTout)),
+     .X = 5, .Y = 49, .L = 100, .H = 17},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, LabelNbSelections)),
+     .X = 110, .Y = 6, .L = 50, .H = 16, .Option = 1},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, LabelNbExtractions)),
+     .X = 110, .Y = 28, .L = 50, .H = 16, .Option = 1},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, LabelNbTout)),
+     .X = 110, .Y = 50, .L = 50, .H = 16, .Option = 1},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, LabelNombreDiplomeOuRegroupement)),
      .X = 170, .Y = 50, .L = 150, .H = 16, .Option = 1},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreComposanteOuParties)),
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueChoixDonnees, TFrameImpGrilleChoixDonnees, LabelNombreComposanteOuParties)),
      .X = 170, .Y = 68, .L = 150, .H = 16, .Option = 1},
 };
 
 }  // namespace
 
 TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(TComponent* owner) : TQSSkinFrame(owner) {
-  TControlesNommes controles{this};
-  controles.Construire(kControlesChoixDonnees);
+  controles_.Construire(kControlesChoixDonnees);
   RadioButtonSelection->OnClick = [this](TObject*) { RadioButtonSelectionClick(); };
   RadioButtonExtraction->OnClick = [this](TObject*) { RadioButtonExtractionClick(); };
   RadioButtonTout->OnClick = [this](TObject*) { RadioButtonToutClick(); };
@@ -170,26 +177,11 @@ void TFrameImpGrilleChoixDonnees::Initialiser(Byte typeListe, bool composition, 
                                                             {RadioButtonExtraction, LabelNbExtractions},
                                                             {RadioButtonTout, LabelNbTout}};
   for (const auto& [bouton, label] : paires) label->SetLeft(bouton->Left() + bouton->Width() + 5);
-  const bool composition3 = typeListe == 4 || typeListe == 5 || typeListe == 6;
-  LabelNombreDiplomeOuRegroupement->SetVisible(composition3);
-  LabelNombreComposanteOuParties->SetVisible(composition3);
-
   Nombres = CompterChoixDonnees(typeListe, composition);
-  const bool selection = Nombre(ChoixDonneesSelection) != 0;
-  const bool extraction = Nombre(ChoixDonneesExtraction) != 0;
-  const bool tout = Nombre(ChoixDonneesDeTout(composition)) != 0;
-  RadioButtonSelection->SetEnabled(selection);
-  LabelNbSelections->SetEnabled(selection);
-  RadioButtonExtraction->SetEnabled(extraction);
-  LabelNbExtractions->SetEnabled(extraction);
-  RadioButtonTout->SetEnabled(tout);
-  LabelNbTout->SetEnabled(tout);
-
   ChoixDonnees = ChoixInitialDonnees(typeListe, composition, Nombres, ChoixDonnees);
-  CocherBoutonRadioSansEvenement(RadioButtonSelection, ChoixDonnees == ChoixDonneesSelection);
-  CocherBoutonRadioSansEvenement(RadioButtonExtraction, ChoixDonnees == ChoixDonneesExtraction);
-  CocherBoutonRadioSansEvenement(RadioButtonTout, ChoixDonnees == ChoixDonneesTout ||
-                                                      ChoixDonnees == ChoixDonneesToutComposition);
+  TVueChoixDonnees vue;
+  ReglerVueChoixDonnees(typeListe, composition, Nombres, ChoixDonnees, vue);
+  controles_.Appliquer(vue);
   EcrireLibelles();
 }
 

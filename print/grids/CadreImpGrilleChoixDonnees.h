@@ -3,7 +3,8 @@
 // the composition of diplomas and groupings when the list shows it), each
 // choice with its count, an empty choice never offered. The counts are read
 // from the resource relations and the list's selection at each Initialiser.
-// The rules are in ReglesCadresGrille.h. Qt-free.
+// The rules are in ReglesCadresGrille.h, the controls' states in
+// ReglesChoixDonnees.h (TVueChoixDonnees). Qt-free.
 //
 //   if (TFrameImpGrilleChoixDonnees::NombreRessources(typeListe) == 0) ...  // nothing to print
 //   auto* donnees = new TFrameImpGrilleChoixDonnees(fiche);
@@ -13,6 +14,7 @@
 
 #include "platform/Classes.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -55,4 +57,6 @@ class TFrameImpGrilleChoixDonnees : public TQSSkinFrame {
 
  private:
   void EcrireLibelles();
+
+  TControlesNommes controles_{this};
 };
