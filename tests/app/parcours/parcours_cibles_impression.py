@@ -5,7 +5,8 @@ its PDF target, each checked again once shown (no caption cut, no control
 covered); "Générer" writes the PDF typed in the file dialog. On the
 teachers' timetables, Ctrl+I: the timetable print window with its E-mail
 target (the printable version's box and its two kinds, the preview box,
-whole), then the PDF target, whose print button writes the PDF. After
+whole; the printable version unticked ticks the preview and disables its
+kinds, then both put back), then the PDF target, whose print button writes the PDF. After
 each print the main window's caption does not say the base was modified,
 and Fichier > Quitter asks only whether to quit.
 Outside the screen: both PDFs are written, and the base's files are those
@@ -35,6 +36,33 @@ def cible(p, fiche, texte, nom):
     p.attendre(lambda: bouton().coche, 20, "the %s target is not ticked" % texte)
     p.eloigner_souris()
     p.capture(nom, reverifier=True)
+
+
+def boites_email(p):
+    """The e-mail's two contents: the printable version unticked while the
+    preview is off ticks the preview and enables its fit box, its two kinds
+    disabled; ticked again, then the preview unticked, all is as before."""
+    def case(motif):
+        return p.fenetre(classe=EMPLOI).un(texte=re.compile(motif), classe="TQSSkinCheckBox")
+
+    def genres_actifs():
+        f = p.fenetre(classe=EMPLOI)
+        return [f.un(texte=n, classe="TQSSkinRadioButton").actif for n in ("mhtml", "pdf")]
+
+    imprimable, apercu, ajuster = "^Joindre", r"^Aper", "^Ajuster"
+    if not case(imprimable).coche or case(apercu).coche:
+        raise parcours.EchecParcours("the e-mail target does not open with the printable version alone")
+    p.cliquer(case(imprimable))
+    p.attendre(lambda: not case(imprimable).coche and case(apercu).coche and case(ajuster).actif
+               and genres_actifs() == [False, False], 20,
+               "unticking the printable version did not tick the preview and disable its kinds")
+    p.capture("emploi-email-apercu")
+    p.cliquer(case(imprimable))
+    p.attendre(lambda: case(imprimable).coche and genres_actifs() == [True, True], 20,
+               "the printable version's kinds are not enabled again")
+    p.cliquer(case(apercu))
+    p.attendre(lambda: not case(apercu).coche and not case(ajuster).actif, 20,
+               "unticking the preview did not disable its fit box")
 
 
 def fermer(p, fiche):
@@ -78,6 +106,7 @@ def parcours_cibles_impression():
             if bouton.rect_visible.vide() or bouton.rect_visible.l < bouton.rect.l:
                 raise parcours.EchecParcours("the attachment kind %r cannot be seen whole: %s of %s"
                                              % (nom, bouton.rect_visible, bouton.rect))
+        boites_email(p)
         cible(p, EMPLOI, "PDF", "emploi-pdf")
         pdf_emploi = os.path.join(p.dossier, "emploi.pdf")
         p.cliquer(p.fenetre(classe=EMPLOI).un(nom="ButtonImprimer"))
