@@ -18,6 +18,7 @@
 #include "print/framework/ApercuListe.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
+#include "print/modele/ReglesApercuImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -252,24 +253,24 @@ const TDescriptionControle kControlesApercu[] = {
     {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonZoomAjuste), .Parent = "BarreOutils", .X = 8},
     {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonZoom100), .Parent = "BarreOutils", .X = 6},
     {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonZoomLargeur), .Parent = "BarreOutils", .X = 6},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonZoomMoins), .Parent = "BarreOutils", .X = 14},
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonZoomMoins), .Parent = "BarreOutils", .X = 14},
     {.Genre = kSaisieALaSuite, .Nom = Q_MEMBRE(TFicheApercuImpression, EditZoom), .Parent = "BarreOutils", .X = 6,
      .Y = 6, .L = 50, .H = 20},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonZoomPlus), .Parent = "BarreOutils", .X = 6},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonPremierePage), .Parent = "BarreOutils",
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonZoomPlus), .Parent = "BarreOutils", .X = 6},
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonPremierePage), .Parent = "BarreOutils",
      .X = 14},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonPagePrec), .Parent = "BarreOutils", .X = 6},
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonPagePrec), .Parent = "BarreOutils", .X = 6},
     {.Genre = kSaisieALaSuite, .Nom = Q_MEMBRE(TFicheApercuImpression, EditPage), .Parent = "BarreOutils", .X = 6,
      .Y = 6, .L = 80, .H = 20},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonPageSuiv), .Parent = "BarreOutils", .X = 6},
-    {.Genre = kOutilImage, .Nom = Q_MEMBRE(TFicheApercuImpression, BoutonDernierePage), .Parent = "BarreOutils",
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonPageSuiv), .Parent = "BarreOutils", .X = 6},
+    {.Genre = kOutilImage, .Nom = Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonDernierePage), .Parent = "BarreOutils",
      .X = 6},
     {.Genre = kPanneau, .Nom = SansNom("BarreBas"), .H = 34, .Aligne = alBottom},
     {.Genre = kBoutonALaSuite, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonFermer)), .Parent = "BarreBas", .X = 4,
      .Y = 4, .L = 90, .H = 24},
     {.Genre = kBoutonALaSuite, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonImprimer)), .Parent = "BarreBas",
      .X = 12, .Y = 4, .L = 120, .H = 24},
-    {.Genre = kOutilImage, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonOutilImpression)),
+    {.Genre = kOutilImage, .Nom = SansNom(Q_LIE_MEMBRE(TVueApercuImpression, TFicheApercuImpression, BoutonOutilImpression)),
      .Parent = "BarreBas", .X = 12},
     {.Genre = kLibelleALaSuite, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpression, StatutZoom)), .Parent = "BarreBas",
      .X = 26, .Y = 10, .L = 50, .H = 16},
@@ -281,8 +282,7 @@ const TDescriptionControle kControlesApercu[] = {
 }  // namespace
 
 TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner) {
-  TControlesNommes controles{this};
-  controles.Construire(kControlesApercu);
+  controles_.Construire(kControlesApercu);
   const auto clic = [](TControl* c, std::function<void()> action) {
     c->OnClick = [action = std::move(action)](TObject*) { action(); };
   };
@@ -383,7 +383,9 @@ void TFicheApercuImpression::FormShow() {
               principale->Top() + (principale->Height() - taille.cy) / 2, taille.cx, taille.cy);
   }
   BoutonFermer->SetCaption(TraduireCle("FicheImpressionApercuLibFermer"));
-  BoutonOutilImpression->SetVisible(Mode == 1);
+  TVueApercuImpression vue;
+  ReglerOutilImpressionApercu(Mode, vue);
+  controles_.Appliquer(vue);
   BoutonOutilImpression->SetHint(TraduireCle("FicheImpressionApercuLibConfigurer"));
   BoutonImprimer->SetCaption(TraduireCle(Mode == 1   ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimer")
                                          : Mode == 2 ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimerMailer")
@@ -490,10 +492,6 @@ void TFicheApercuImpression::AllerPage(Integer page) {
 
 void TFicheApercuImpression::Afficher() {
   const Integer n = NombrePages();
-  BoutonPageSuiv->SetEnabled(PageCourante < n);
-  BoutonDernierePage->SetEnabled(PageCourante < n);
-  BoutonPagePrec->SetEnabled(PageCourante > 1);
-  BoutonPremierePage->SetEnabled(PageCourante > 1);
   const std::string page = TraduireCle("FicheImpressionApercuLibPage") + " " + IntToStr(PageCourante);
   EditZoom->SetText(IntToStr(Zoom) + "%");
   EditPage->SetText(page);
@@ -501,8 +499,9 @@ void TFicheApercuImpression::Afficher() {
   StatutPage->SetCaption(page + " " + TraduireCle("FicheImpressionApercuLibSur") + " " + IntToStr(n));
   BoutonZoomPlus->SetEnfonce(false);
   BoutonZoomMoins->SetEnfonce(false);
-  BoutonZoomPlus->SetEnabled(Zoom < 221);
-  BoutonZoomMoins->SetEnabled(Zoom > 39);
+  TVueApercuImpression vue;
+  ReglerVueApercuImpression(Zoom, PageCourante, n, vue);
+  controles_.Appliquer(vue);
   // The bitmap: the page grown by the target's minimal margins, centred in
   // the scroll box on an axis where it is smaller, else scrolled from 0.
   const TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;

@@ -18,6 +18,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/qt/Forms.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TRapport;
 class TPaintBox;
@@ -155,6 +156,8 @@ class TFicheApercuImpression : public TForm {
   Integer ZoomAjusteSelon(bool largeurSeule) const;
   Integer choixZoom_ = 0;  // 0 whole page, 1 100 %, 2 page width
   TRect rectanglePage_{};
+  // The controls, the buttons bound to the view (print/modele/ReglesApercuImpression.h).
+  TControlesNommes controles_{this};
   bool glisse_ = false;
   TPoint dernierPoint_{};
 };

@@ -12,6 +12,12 @@
 #include "platform/Types.h"
 #include "viewmodel/common/EtatControle.h"
 
+// The page buttons of a preview (the list's and the grids'): the first
+// and previous enabled after the first page, the next and last before the
+// last.
+void ReglerPagesPrecedentes(Integer page, TEtatControle& premiere, TEtatControle& precedente);
+void ReglerPagesSuivantes(Integer page, Integer pages, TEtatControle& suivante, TEtatControle& derniere);
+
 // The window's buttons the rules enable, each named as its control.
 struct TVueApercuListe {
   TEtatControle ZoomMoinsBouton, ZoomPlusBouton, FirstPage, PreviousPage, NextPage, LastPage, Print;

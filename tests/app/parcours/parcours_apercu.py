@@ -16,6 +16,18 @@ OUTILS = ("BoutonZoomAjuste", "BoutonZoom100", "BoutonZoomLargeur", "BoutonZoomM
           "BoutonDernierePage")
 
 
+PAGES = ("BoutonPremierePage", "BoutonPagePrec", "BoutonPageSuiv", "BoutonDernierePage")
+
+
+def boutons_pages(p, attendus, quand):
+    """The page buttons enabled as `attendus` says (first, previous, next,
+    last)."""
+    def lus():
+        f = p.fenetre(classe=APERCU)
+        return tuple(f.un(nom=nom).actif for nom in PAGES)
+    p.attendre(lambda: lus() == attendus, 20, "%s the page buttons are not enabled as %r" % (quand, attendus))
+
+
 def zoom(p):
     texte = p.fenetre(classe=APERCU).un(nom="EditZoom").texte
     m = re.match(r"^\s*(\d+)\s*%$", texte)
@@ -68,6 +80,7 @@ def parcours_apercu():
         if not nombre or int(nombre.group(1)) < 3:
             raise parcours.EchecParcours("the preview's status does not count three pages or more: %r" % statut)
         pages = int(nombre.group(1))
+        boutons_pages(p, (False, False, True, True), "on page 1")
 
         p.etape = "zoom"
         avant = zoom(p)
@@ -84,6 +97,7 @@ def parcours_apercu():
         p.cliquer(p.fenetre(classe=APERCU).un(nom="BoutonDernierePage"))
         p.attendre(lambda: page(p) == str(pages), 20, "the last page button does not show page %d" % pages)
         p.capture("derniere-page")
+        boutons_pages(p, (True, True, False, False), "on the last page")
 
         p.etape = "close"
         p.repondre(p.fenetre(classe=APERCU), "Fermer")
