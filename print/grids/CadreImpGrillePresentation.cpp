@@ -8,6 +8,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "print/modele/ReglesPresentationGrille.h"
 #include "print/options/OptionsGrilleZV.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
@@ -80,21 +81,21 @@ const TDescriptionControle kControlesPresentation[] = {
      .Parent = "PanelPolice", .X = 325, .Y = 138, .L = 45, .H = 20},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelHoraire)), .Y = 168, .L = 430,
      .H = 26, .Option = 3},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonHorairesGrille)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, RadioButtonHorairesGrille)),
      .Parent = "PanelHoraire", .X = 5, .Y = 4, .L = 140, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonHorairesCours)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, RadioButtonHorairesCours)),
      .Parent = "PanelHoraire", .X = 150, .Y = 4, .L = 140, .H = 17},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, BtnModifierHoraire)),
      .Parent = "PanelHoraire", .X = 300, .Y = 1, .L = 120, .H = 22},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelLigneGrille)), .Y = 196, .L = 430,
      .H = 46, .Option = 3},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxLignesGrille)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, CheckBoxLignesGrille)),
      .Parent = "PanelLigneGrille", .X = 5, .Y = 4, .L = 200, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxLignesDemiPension)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, CheckBoxLignesDemiPension)),
      .Parent = "PanelLigneGrille", .X = 215, .Y = 4, .L = 200, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxCadreJours)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, CheckBoxCadreJours)),
      .Parent = "PanelLigneGrille", .X = 5, .Y = 26, .L = 200, .H = 17},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxCadreHoraires)),
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePresentationGrille, TFrameImpGrillePresentation, CheckBoxCadreHoraires)),
      .Parent = "PanelLigneGrille", .X = 215, .Y = 26, .L = 200, .H = 17},
     {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelCouleurs)), .Y = 244, .L = 430,
      .H = 100, .Option = 3},
@@ -129,8 +130,7 @@ std::vector<std::string> TFrameImpGrillePresentation::NomsPolices() {
 }
 
 TFrameImpGrillePresentation::TFrameImpGrillePresentation(TComponent* owner) : TQSSkinFrame(owner) {
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControlesPresentation);
+  controles_.Construire(kControlesPresentation);
   ComboBoxNomPolice->OnChange = [this](TObject*) { ComboBoxNomPoliceChange(); };
   for (TQSbsSkinComboBox* c : {ComboBoxTaillePolice, ComboBoxTailleMinPolice, ComboBoxTaillePoliceTitreDeGrille,
                                ComboBoxTailleMinPoliceTitreDeGrille, ComboBoxTaillePoliceInfosEtPiedDeGrille,
@@ -215,16 +215,11 @@ void TFrameImpGrillePresentation::Initialiser(TRapport* rapport, TQSSkinImpressi
   Imprimable()->HarmoniserPolices();
   AfficherTailles();
 
-  // The hours: from the grid button checked at design time, only the
-  // courses' button runs its handler.
-  if (o->HorairesAffiches == HorairesDansCours)
-    RadioButtonHorairesCours->SetChecked(true);
-  else
-    RadioButtonHorairesGrille->SetChecked(true);
-  CocherSansEvenement(CheckBoxLignesGrille, o->RenduGrille.QuadrillerFond);
-  CocherSansEvenement(CheckBoxLignesDemiPension, o->RenduGrille.DemiPension);
-  CocherSansEvenement(CheckBoxCadreJours, o->RenduGrille.EncadrerTranches);
-  CocherSansEvenement(CheckBoxCadreHoraires, o->RenduGrille.EncadrerHoraires);
+  // The hours' buttons and the line boxes as loaded, without their
+  // handlers (the options already say what they would write).
+  TVuePresentationGrille vue;
+  ReglerVuePresentationGrille(*o, vue);
+  controles_.Appliquer(vue);
 
   // The colouring, through the buttons' own setters: every button whose
   // state changes runs its handler, and the value ends as loaded.
@@ -251,7 +246,6 @@ void TFrameImpGrillePresentation::Initialiser(TRapport* rapport, TQSSkinImpressi
   o->CouleurCours = couleur;
   ActualiserPanneauCouleur();
   PanelCouleurFondUni->SetColor(TColor(o->RenduGrille.CouleurCoursUni));
-  CheckBoxCadreHoraires->SetVisible(true);
   chargement_ = false;
   ActualiserApercu();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Classes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TImprimableGrilleZV;
@@ -99,4 +100,7 @@ class TFrameImpGrillePresentation : public TQSSkinFrame {
   void ActualiserApercu();
   void Changement();
   bool chargement_ = false;
+  // The controls, each owned by its panel; the hours' buttons and the line
+  // boxes bound to the view (print/modele/ReglesPresentationGrille.h).
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
