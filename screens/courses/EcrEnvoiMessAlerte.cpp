@@ -28,6 +28,7 @@
 #include "viewmodel/lists/CellulesCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/EnvoiMessAlerte.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const TDescriptionControle kControles[] = {
      .H = 15, .Legende = "EcrEnvoiMailObjet", .Texte = " :"},
     {.Genre = kMemo, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, EditObjet)), .X = 80, .Y = 8, .L = Largeur - 200,
      .H = 22},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonInserer)), .X = Largeur - 112, .Y = 6,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonInserer)), .X = Largeur - 112, .Y = 6,
      .L = 102, .H = HauteurBouton, .Legende = "EcrEnvoiMessAlerteInserer", .Option = 1},
     {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoCorpsMessage)), .X = 10, .Y = 40,
      .L = Largeur - 20, .H = 230},
@@ -63,24 +64,23 @@ const TDescriptionControle kControles[] = {
      .L = 24, .H = 24},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, LabelJoindre)), .X = 40, .Y = 284, .L = 84,
      .H = 15, .Legende = "EcrEnvoiMailJoindre", .Texte = " "},
-    {.Genre = kMemo, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoPieceJointe)), .X = 128, .Y = 280,
+    {.Genre = kMemo, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, MemoPieceJointe)), .X = 128, .Y = 280,
      .L = Largeur - 138, .H = 22},
     {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, CheckBoxFermerFenetre)), .X = 10, .Y = 316,
      .L = Largeur - 20, .H = 17, .Legende = "EcrEnvoiMessAlerteFermerFenetre"},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerEleve)), .X = GaucheBouton1,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerEleve)), .X = GaucheBouton1,
      .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseur)), .X = GaucheBouton2,
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseur)), .X = GaucheBouton2,
      .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonFermer)), .X = GaucheBouton1,
      .Y = HautRangee2, .L = LargeurBouton, .H = HauteurBouton, .Legende = "EcrEnvoiMessAlerteFermer", .Option = 1},
-    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseurEleve)),
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseurEleve)),
      .X = GaucheBouton2, .Y = HautRangee2, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
 };
 
 // The buttons back in their two rows as each preparation starts; with one
 // kind of recipient only, its button and the close button then share the
 // first row, at the right.
-constexpr Cardinal kSiEnseignantsSeuls = 1, kSiElevesSeuls = 2;
 const TDispositionControle kBoutonsEnRangees[] = {
     {"ButtonEnvoyerEleve", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
      cote::Fixe(HauteurBouton)},
@@ -93,9 +93,9 @@ const TDispositionControle kBoutonsEnRangees[] = {
 };
 const TDispositionControle kBoutonsSeuls[] = {
     {"ButtonEnvoyerProfesseur", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
-     cote::Fixe(HauteurBouton), nullptr, kSiEnseignantsSeuls},
+     cote::Fixe(HauteurBouton), nullptr, kAlerteEnseignantsSeuls},
     {"ButtonEnvoyerEleve", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
-     cote::Fixe(HauteurBouton), nullptr, kSiElevesSeuls},
+     cote::Fixe(HauteurBouton), nullptr, kAlerteElevesSeuls},
     {"ButtonFermer", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
      cote::Fixe(HauteurBouton)},
 };
@@ -162,35 +162,17 @@ void TFicheEnvoiMessAlerte::Preparer() {
     CheckBoxFermerFenetre->SetCheckedSansNotification(p->Valeurs().FermerFenetreMailApresEnvoi);
   SetClientHeight(hauteur_);
   DisposerControles(controles_, kBoutonsEnRangees);
-  const bool gerer = ServicesAppartenances.GestionParEleves();
-  auto seul = [this](TQSbsSkinButton* garde, TQSbsSkinButton* cache, const std::string& cle, Cardinal cas) {
-    cache->SetVisible(false);
-    cache->SetEnabled(false);
-    garde->SetVisible(true);
-    garde->SetEnabled(true);
-    garde->SetCaption(TraduireCle(cle));
-    DisposerControles(controles_, kBoutonsSeuls, cas);
-    ButtonEnvoyerProfesseurEleve->SetVisible(false);
-    ButtonEnvoyerProfesseurEleve->SetEnabled(false);
+  TVueEnvoiMessAlerte vue;
+  const Cardinal rangee = ReglerVueEnvoiMessAlerte({.GestionParEleves = ServicesAppartenances.GestionParEleves(),
+                                                    .Eleves = eleves_.Nombre(),
+                                                    .ElevesAvecAdresse = eleves_.NombreAvecAdresse(),
+                                                    .Professeurs = professeurs_.Nombre(),
+                                                    .ProfesseursAvecAdresse = professeurs_.NombreAvecAdresse()},
+                                                   vue);
+  controles_.Appliquer(vue);
+  if (rangee != kAlerteDeuxRangees) {
+    DisposerControles(controles_, kBoutonsSeuls, rangee);
     SetClientHeight(hauteur_ - 30);
-  };
-  if (!gerer || eleves_.Nombre() == 0) {
-    seul(ButtonEnvoyerProfesseur, ButtonEnvoyerEleve, "EcrEnvoiMessAlerteEnvoyerAuxEnseignants", kSiEnseignantsSeuls);
-  } else if (professeurs_.Nombre() == 0) {
-    seul(ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, "EcrEnvoiMessAlerteEnvoyerAuxEtudiant", kSiElevesSeuls);
-  } else {
-    const bool eleves = eleves_.NombreAvecAdresse() > 0, profs = professeurs_.NombreAvecAdresse() > 0;
-    ButtonEnvoyerEleve->SetVisible(true);
-    ButtonEnvoyerEleve->SetEnabled(eleves);
-    ButtonEnvoyerEleve->SetCaption(
-        TraduireCle(eleves ? "EcrEnvoiMessAlerteEnvoyerAuxEtudiant" : "EcrEnvoiMessAlerteAucunEleveAvecEmail"));
-    ButtonEnvoyerProfesseur->SetVisible(true);
-    ButtonEnvoyerProfesseur->SetEnabled(profs);
-    ButtonEnvoyerProfesseur->SetCaption(
-        TraduireCle(profs ? "EcrEnvoiMessAlerteEnvoyerAuxEnseignants" : "EcrEnvoiMessAlerteAucunEnseignantAvecEmail"));
-    ButtonEnvoyerProfesseurEleve->SetCaption(TraduireCle("EcrEnvoiMessAlerteEnvoyerEnseignantsEtudiants"));
-    ButtonEnvoyerProfesseurEleve->SetVisible(eleves && profs);
-    ButtonEnvoyerProfesseurEleve->SetEnabled(eleves && profs);
   }
   if (TOptionsEmailCommun* c = ContenusCommuns()) {
     EditObjet->SetText(c->Objet(MailFicheCours));
@@ -198,7 +180,9 @@ void TFicheEnvoiMessAlerte::Preparer() {
   }
   pieces_.Vider();
   ActualiserPiecesJointes();
-  ButtonInserer->SetEnabled(false);
+  TVueEnvoiMessAlerte inserer;
+  ReglerInsertionAlerte(0, false, inserer);
+  controles_.Appliquer(inserer);
 }
 
 void TFicheEnvoiMessAlerte::DoShow() {
@@ -302,8 +286,9 @@ void TFicheEnvoiMessAlerte::InsererItem(Integer tag) {
 void TFicheEnvoiMessAlerte::ActualiserActivationButtonInserer() {
   TypeInfosListe& cours = InfosListes[TypeListeCours];
   if (cours.Liste) cours.Liste->LireSelection(cours.Selection);
-  ButtonInserer->SetEnabled(cours.Selection.NombreElements == 1 &&
-                            (EditObjet->Focused() || MemoCorpsMessage->MemoFocalise()));
+  TVueEnvoiMessAlerte vue;
+  ReglerInsertionAlerte(cours.Selection.NombreElements, EditObjet->Focused() || MemoCorpsMessage->MemoFocalise(), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEnvoiMessAlerte::AjouterMenuPopup(TObject* menu) {
@@ -344,12 +329,18 @@ void TFicheEnvoiMessAlerte::MemoPieceJointeKeyDown(Word& key) {
     if (pieces_.SupprimerAuCurseur(MemoPieceJointe->SelStart(), MemoPieceJointe->SelLength())) ActualiserPiecesJointes();
     key = 0;
   }
-  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+  AppliquerPiecesJointes();
 }
 
 void TFicheEnvoiMessAlerte::ActualiserPiecesJointes() {
   MemoPieceJointe->SetText(pieces_.Texte());
-  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+  AppliquerPiecesJointes();
+}
+
+void TFicheEnvoiMessAlerte::AppliquerPiecesJointes() {
+  TVueEnvoiMessAlerte vue;
+  ReglerPiecesJointesAlerte(!pieces_.Vide(), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEnvoiMessAlerte::Fermer() {

@@ -5,7 +5,8 @@
 // window, fills its recipients each time it redraws and shows it from its
 // mail button; the mail itself goes through TEnvoiMail (mail/print/EnvoiMail.h),
 // one mail per recipient when students are among them, so that no student
-// sees another's address.
+// sees another's address. The states of its buttons and of the attachments'
+// entry are the rules of viewmodel/courses/EnvoiMessAlerte.h.
 //
 //   alerte->RemplirDestinataires(*fiche);
 //   if (alerte->DestinataireValideDisponible()) alerte->ShowModal();
@@ -89,6 +90,8 @@ class TFicheEnvoiMessAlerte : public TQSSkinFormArrondie {
   TListeDestinataireMail eleves_{DestinatairesEleves};
   TListePiecesJointes pieces_;
   std::vector<std::string> items_;
+  // The attachments' entry enabled from the files attached.
+  void AppliquerPiecesJointes();
   Integer hauteur_ = 0;
   // The window's controls, built from its table.
   TControlesNommes controles_{this};
