@@ -60,30 +60,30 @@ constexpr Integer GaucheSaisies = 80;
 const TDescriptionControle kControles[] = {
     {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, GroupBoxDestinataire)), .X = 8, .Y = 8,
      .L = Largeur - 16},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonRessource)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, RadioButtonRessource)),
      .Parent = "GroupBoxDestinataire", .X = 12, .Y = HautSources, .L = Largeur - 48, .H = 17, .Option = 1},
     {.Genre = kPanneauSkin, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, PanelSElExtTous)),
      .Parent = "GroupBoxDestinataire", .X = RetraitSources, .Y = HautSources + LigneRadio, .H = HauteurPanneau},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonSelectionEtudiants)),
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, RadioButtonSelectionEtudiants)),
      .Parent = "GroupBoxDestinataire", .X = 12, .Y = HautSources + LigneRadio + HauteurPanneau + 2, .L = Largeur - 48,
      .H = 17, .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonSelection)), .Parent = "PanelSElExtTous",
-     .Y = 2, .L = 146, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonExtraction)), .Parent = "PanelSElExtTous",
-     .X = 150, .Y = 2, .L = 146, .H = 17},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonTout)), .Parent = "PanelSElExtTous",
-     .X = 300, .Y = 2, .L = 146, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, RadioButtonSelection)),
+     .Parent = "PanelSElExtTous", .Y = 2, .L = 146, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, RadioButtonExtraction)),
+     .Parent = "PanelSElExtTous", .X = 150, .Y = 2, .L = 146, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, RadioButtonTout)),
+     .Parent = "PanelSElExtTous", .X = 300, .Y = 2, .L = 146, .H = 17},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelDescriptif)), .Parent = "PanelSElExtTous",
      .Y = 22, .H = HauteurDescription},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, CheckBoxUnParDestinataire)), .Parent = "PanelSElExtTous",
-     .Y = 38, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrEnvoiMailUnParDestinataire")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, CheckBoxUnParDestinataire)),
+     .Parent = "PanelSElExtTous", .Y = 38, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrEnvoiMailUnParDestinataire")},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelObjet)), .X = 10, .L = 60, .H = 15},
     {.Genre = kMemo, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, EditObjet)), .X = GaucheSaisies,
      .L = Largeur - 10 - GaucheSaisies, .H = 22},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, BtnPieceJointe)), .X = 10, .L = 24, .H = 24},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelJoindre)), .X = 40, .L = 60, .H = 15},
-    {.Genre = kMemo, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, MemoPieceJointe)), .X = GaucheSaisies,
-     .L = Largeur - 10 - GaucheSaisies, .H = 22},
+    {.Genre = kMemo, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMail, TFicheEnvoiMail, MemoPieceJointe)),
+     .X = GaucheSaisies, .L = Largeur - 10 - GaucheSaisies, .H = 22},
     {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, MemoCorpsMessage)), .X = 10, .L = Largeur - 20},
     {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMail, CheckBoxFermerFenetre)), .X = 10, .Y = Hauteur - 32,
      .L = 250, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrEnvoiMessAlerteFermerFenetre")},
@@ -163,8 +163,7 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientWidth(Largeur);
   SetClientHeight(Hauteur);
   for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  controles_.Construire(kControles);
   PanelSElExtTous->SetBevelOuter(bvNone);
   BtnPieceJointe->ChargerImage("TrombonneBtn");
   MemoPieceJointe->SetReadOnly(true);
@@ -266,31 +265,22 @@ void TFicheEnvoiMail::Preparer() {
     RadioButtonRessource->SetCaption("... " + description);
     RadioButtonSelectionEtudiants->SetCaption(" ... " + TraduireCle("EcrEnvoiMailDontNomSelectionnés") + " (" +
                                               std::to_string(parNom.Nombre()) + ")");
-    RadioButtonSelectionEtudiants->SetEnabled(parNom.NombreAvecAdresse() > 0);
-    RadioButtonSelectionEtudiants->SetCheckedSansNotification(false);
-    RadioButtonRessource->SetCheckedSansNotification(true);
   } else if (parRessource) {
     titre += " " + description + " ... ";
   } else {
     titre += " ... ";
   }
+  TVueEnvoiMail vue;
+  OuvrirDestinatairesEnvoiMail(Mode != MailProfesseurs, avecParNom, parNom.NombreAvecAdresse(), vue);
+  std::array<Integer, 3> comptes{};
+  for (std::size_t s = 0; s < comptes.size(); ++s)
+    comptes[s] = parRessource ? Compteurs[s].Total(Mode == MailElevesRegroupements, AvecParties)
+                              : Liste(Integer(s)).Nombre();
+  const Integer premiere = OuvrirSourcesEnvoiMail(Sources(false), comptes, vue);
+  controles_.Appliquer(vue);
   Disposer(avecParNom, parRessource);
   GroupBoxDestinataire->SetCaption(titre);
-  // Students never see one another's address unless the user asks otherwise.
-  CheckBoxUnParDestinataire->SetCheckedSansNotification(Mode != MailProfesseurs);
-  const char* cles[] = {"EcrEnvoiMailsélectionnés", "EcrEnvoiMailExtraits", "SupConstTous2"};
-  TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
-  for (Integer s = 0; s < 3; ++s) {
-    const Integer compte = parRessource ? Compteurs[std::size_t(s)].Total(Mode == MailElevesRegroupements, AvecParties)
-                                        : Liste(s).Nombre();
-    boutons[s]->SetCaption(TraduireCle(cles[s]) + " (" + std::to_string(compte) + ")");
-  }
-  ActiverSources();
-  Integer premier = -1;
-  for (Integer s = 0; s < 3 && premier < 0; ++s)
-    if (boutons[s]->Enabled()) premier = s;
-  if (premier >= 0) boutons[premier]->SetChecked(true);
-  ChoisirSource(std::max<Integer>(premier, 0));
+  ChoisirSource(std::max<Integer>(premiere, 0));
   if (TOptionsEmailCommun* c = ContenusCommuns()) {
     const Integer entree = Mode == MailProfesseurs ? MailListeEnseignant : MailListeEtudiant;
     EditObjet->SetText(c->Objet(entree));
@@ -305,16 +295,30 @@ void TFicheEnvoiMail::DoShow() {
   TQSSkinFormArrondie::DoShow();
 }
 
+TSourcesEnvoiMail TFicheEnvoiMail::Sources(bool parNom) {
+  TSourcesEnvoiMail d;
+  const TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+  for (Integer s = 0; s < 3; ++s) {
+    d.Nombres[std::size_t(s)] = Liste(s).Nombre();
+    d.AvecAdresse[std::size_t(s)] = Liste(s).NombreAvecAdresse();
+    if (boutons[s]->Checked() && d.Cochee < 0) d.Cochee = s;
+  }
+  d.ParNom = parNom;
+  return d;
+}
+
 void TFicheEnvoiMail::ActiverSources() {
-  TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
-  for (Integer s = 0; s < 3; ++s)
-    boutons[s]->SetEnabled(s == 2 ? Liste(s).Nombre() > 0 : Liste(s).NombreAvecAdresse() > 0);
+  TVueEnvoiMail vue;
+  ReglerSourcesEnvoiMail(Sources(false), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEnvoiMail::ChoisirElevesParNom() {
   source_ = SourceElevesParNom;
   LabelDescriptif->SetCaption("");
-  for (TQSSkinRadioButton* b : {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout}) b->SetEnabled(false);
+  TVueEnvoiMail vue;
+  ReglerSourcesEnvoiMail(Sources(true), vue);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEnvoiMail::ChoisirRessource() {
@@ -346,7 +350,9 @@ void TFicheEnvoiMail::Envoyer() {
 
 void TFicheEnvoiMail::ActualiserPiecesJointes() {
   MemoPieceJointe->SetText(pieces_.Texte());
-  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+  TVueEnvoiMail vue;
+  ReglerEntreePiecesJointes(pieces_, vue.MemoPieceJointe);
+  controles_.Appliquer(vue);
 }
 
 void TFicheEnvoiMail::Fermer() {

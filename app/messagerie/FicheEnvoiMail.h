@@ -3,7 +3,9 @@
 // shown now, taken from its selection, its extraction or all of it. The
 // texts persist in the shared e-mail contents; the mail goes through
 // TEnvoiMail (mail/print/EnvoiMail.h), one mail per recipient when the box
-// says so (on by default when the recipients are students).
+// says so (on by default when the recipients are students). The states of
+// the recipients' choices and of the attachments' entry are the rules of
+// mail/ReglesEnvoiMail.h.
 //
 //   if (EnvoyerMailAffichageCourant(true)) ...   // the button's state
 //   EnvoyerMailAffichageCourant(false);          // the window, or why not
@@ -14,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "mail/ReglesEnvoiMail.h"
 #include "mail/print/DestinatairesMail.h"
 #include "mail/print/EnvoiMail.h"
 #include "mail/print/PiecesJointes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -97,6 +101,11 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   // captions are set).
   void Disposer(bool parNom, bool description);
   void ActiverSources();
+  // The three sources' states, their ticks as they are: enabled from their
+  // lists, or all off while the students selected by name are chosen.
+  TSourcesEnvoiMail Sources(bool parNom);
+  // The window's controls, built from its table.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   std::array<std::unique_ptr<TListeDestinataireMail>, 4> listes_;
   TListePiecesJointes pieces_;
   Integer source_ = 0;

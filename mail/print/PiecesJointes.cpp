@@ -38,3 +38,5 @@ bool TListePiecesJointes::SupprimerAuCurseur(Integer debutSelection, Integer lon
     }
   return retire;
 }
+
+void ReglerEntreePiecesJointes(const TListePiecesJointes& pieces, TEtatControle& entree) { entree.Actif = !pieces.Vide(); }

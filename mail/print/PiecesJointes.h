@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 class TListePiecesJointes {
  public:
@@ -26,3 +27,7 @@ class TListePiecesJointes {
  private:
   std::vector<std::string> chemins_;
 };
+
+// The windows' entry showing the files (MemoPieceJointe of their views):
+// enabled while it holds one.
+void ReglerEntreePiecesJointes(const TListePiecesJointes& pieces, TEtatControle& entree);

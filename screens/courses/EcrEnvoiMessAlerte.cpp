@@ -56,25 +56,27 @@ const TDescriptionControle kControles[] = {
      .H = 15, .Legende = "EcrEnvoiMailObjet", .Texte = " :"},
     {.Genre = kMemo, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, EditObjet)), .X = 80, .Y = 8, .L = Largeur - 200,
      .H = 22},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonInserer)), .X = Largeur - 112, .Y = 6,
-     .L = 102, .H = HauteurBouton, .Legende = "EcrEnvoiMessAlerteInserer", .Option = 1},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonInserer)),
+     .X = Largeur - 112, .Y = 6, .L = 102, .H = HauteurBouton, .Legende = "EcrEnvoiMessAlerteInserer", .Option = 1},
     {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoCorpsMessage)), .X = 10, .Y = 40,
      .L = Largeur - 20, .H = 230},
     {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, BtnPieceJointe)), .X = 10, .Y = 280,
      .L = 24, .H = 24},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, LabelJoindre)), .X = 40, .Y = 284, .L = 84,
      .H = 15, .Legende = "EcrEnvoiMailJoindre", .Texte = " "},
-    {.Genre = kMemo, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, MemoPieceJointe)), .X = 128, .Y = 280,
-     .L = Largeur - 138, .H = 22},
+    {.Genre = kMemo, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, MemoPieceJointe)),
+     .X = 128, .Y = 280, .L = Largeur - 138, .H = 22},
     {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, CheckBoxFermerFenetre)), .X = 10, .Y = 316,
      .L = Largeur - 20, .H = 17, .Legende = "EcrEnvoiMessAlerteFermerFenetre"},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerEleve)), .X = GaucheBouton1,
-     .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseur)), .X = GaucheBouton2,
-     .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerEleve)),
+     .X = GaucheBouton1, .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseur)),
+     .X = GaucheBouton2, .Y = HautRangee1, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonFermer)), .X = GaucheBouton1,
      .Y = HautRangee2, .L = LargeurBouton, .H = HauteurBouton, .Legende = "EcrEnvoiMessAlerteFermer", .Option = 1},
-    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseurEleve)),
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEnvoiMessAlerte, TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseurEleve)),
      .X = GaucheBouton2, .Y = HautRangee2, .L = LargeurBouton, .H = HauteurBouton, .Option = 1},
 };
 
@@ -339,7 +341,7 @@ void TFicheEnvoiMessAlerte::ActualiserPiecesJointes() {
 
 void TFicheEnvoiMessAlerte::AppliquerPiecesJointes() {
   TVueEnvoiMessAlerte vue;
-  ReglerPiecesJointesAlerte(!pieces_.Vide(), vue);
+  ReglerEntreePiecesJointes(pieces_, vue.MemoPieceJointe);
   controles_.Appliquer(vue);
 }
 

@@ -38,5 +38,3 @@ Cardinal ReglerVueEnvoiMessAlerte(const TDonneesEnvoiMessAlerte& d, TVueEnvoiMes
 void ReglerInsertionAlerte(Cardinal coursSelectionnes, bool saisieFocalisee, TVueEnvoiMessAlerte& v) {
   v.ButtonInserer.Actif = coursSelectionnes == 1 && saisieFocalisee;
 }
-
-void ReglerPiecesJointesAlerte(bool piecesJointes, TVueEnvoiMessAlerte& v) { v.MemoPieceJointe.Actif = piecesJointes; }

@@ -1,7 +1,8 @@
 // The course alert dialog's rules without widgets: which send buttons it
 // shows, enables and names from the recipients of the course, where they
 // stand, the insert button from the courses list's selection and the focus,
-// and the attachments' entry from the files attached. Qt-free.
+// and the attachments' entry from the files attached
+// (ReglerEntreePiecesJointes, mail/print/PiecesJointes.h). Qt-free.
 //
 //   TVueEnvoiMessAlerte vue;
 //   const Cardinal rangee = ReglerVueEnvoiMessAlerte(
@@ -41,6 +42,3 @@ Cardinal ReglerVueEnvoiMessAlerte(const TDonneesEnvoiMessAlerte& d, TVueEnvoiMes
 // The insert button: on while one course is selected in the courses list
 // and the subject or the body has the focus.
 void ReglerInsertionAlerte(Cardinal coursSelectionnes, bool saisieFocalisee, TVueEnvoiMessAlerte& v);
-
-// The attachments' entry: enabled while it holds a file.
-void ReglerPiecesJointesAlerte(bool piecesJointes, TVueEnvoiMessAlerte& v);

@@ -36,4 +36,17 @@ TEST(PiecesJointes, NamesShownAsText) {
   EXPECT_EQ(l.Texte(), "ordre-\xE9t\xE9.txt;");
 }
 
+// The windows' entry of the files: enabled while it holds one, written
+// either way so that applying the view sets it.
+TEST(PiecesJointes, EntryEnabledWhileItHoldsAFile) {
+  TListePiecesJointes pieces;
+  TEtatControle entree;
+  ReglerEntreePiecesJointes(pieces, entree);
+  EXPECT_TRUE(entree.Actif.Ecrit());
+  EXPECT_FALSE(entree.Actif);
+  pieces.Ajouter("/tmp/a.pdf");
+  ReglerEntreePiecesJointes(pieces, entree);
+  EXPECT_TRUE(entree.Actif);
+}
+
 }  // namespace pieces_jointes_test

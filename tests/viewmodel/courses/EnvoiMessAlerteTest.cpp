@@ -1,5 +1,5 @@
 // The course alert dialog's rules: the send buttons from the recipients of
-// the course, the insert button, the attachments' entry.
+// the course, the insert button.
 #include "viewmodel/courses/EnvoiMessAlerte.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +87,6 @@ TEST_F(EnvoiMessAlerte, InsertNeedsOneCourseAndAFocusedEntry) {
     EXPECT_EQ(v.ButtonInserer.Actif, c.actif);
     EXPECT_FALSE(v.ButtonEnvoyerEleve.Ecrit());
   }
-  TVueEnvoiMessAlerte v;
-  ReglerPiecesJointesAlerte(false, v);
-  EXPECT_TRUE(v.MemoPieceJointe.Actif.Ecrit());
-  EXPECT_FALSE(v.MemoPieceJointe.Actif);
-  ReglerPiecesJointesAlerte(true, v);
-  EXPECT_TRUE(v.MemoPieceJointe.Actif);
 }
 
 }  // namespace envoi_mess_alerte_test
