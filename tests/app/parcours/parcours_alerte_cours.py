@@ -14,7 +14,7 @@ teachers (read outside the screen)."""
 import os
 
 import parcours
-from parcours_courrier import PARAMETRES, Puits, saisir_serveur, valider_sans_securite
+from parcours_courrier import Puits, ouvrir_parametres, saisir_serveur, valider_sans_securite
 from parcours_fenetre_principale import fiche_cours
 from parcours_mail_libre import ISSUE_ENVOI
 
@@ -39,8 +39,7 @@ def parcours_alerte_cours():
         try:
             p.demarrer()
             p.etape = "mail settings"
-            p.menu("Internet", "Messagerie...")
-            p.attendre_fenetre(titre=PARAMETRES, active=True)
+            ouvrir_parametres(p)
             saisir_serveur(p, puits.port)
             valider_sans_securite(p)
 
@@ -87,10 +86,7 @@ def parcours_alerte_cours():
             p.quitter(reponse="Non")
 
             p.etape = "the mail received"
-            courriers = puits.courriers()
-            if len(courriers) != 1:
-                raise parcours.EchecParcours("the sink received %d mails: %s" % (len(courriers), puits.commandes()))
-            m = courriers[0]
+            m = puits.un_courrier()
             if m["Subject"] != OBJET:
                 raise parcours.EchecParcours("the mail's subject is %r" % m["Subject"])
             rcpt = [l for l in puits.commandes().splitlines() if l.startswith("RCPT")]

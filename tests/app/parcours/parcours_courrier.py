@@ -60,6 +60,13 @@ class Puits:
                 resultat.append(email.message_from_binary_file(f, policy=email.policy.default))
         return resultat
 
+    def un_courrier(self):
+        """The one mail the sink received (the journey fails on any other count)."""
+        courriers = self.courriers()
+        if len(courriers) != 1:
+            raise parcours.EchecParcours("the sink received %d mails: %s" % (len(courriers), self.commandes()))
+        return courriers[0]
+
     def commandes(self):
         chemin = os.path.join(self.dossier, "journal")
         if not os.path.exists(chemin):
@@ -76,6 +83,12 @@ class Puits:
                 self.proc.kill()
                 self.proc.wait(10)
         self.journal.close()
+
+
+def ouvrir_parametres(p):
+    """The mail settings opened from the Internet menu."""
+    p.menu("Internet", "Messagerie...")
+    p.attendre_fenetre(titre=PARAMETRES, active=True)
 
 
 def saisir_serveur(p, port):
@@ -178,8 +191,7 @@ def parcours_courrier():
             p.demarrer()
 
             p.etape = "mail settings"
-            p.menu("Internet", "Messagerie...")
-            p.attendre_fenetre(titre=PARAMETRES, active=True)
+            ouvrir_parametres(p)
             p.capture("parametres")
             saisir_serveur(p, puits.port)
             if p.fenetre(titre=PARAMETRES).un(nom="CheckBoxRequiertAuthentification").coche:
@@ -263,10 +275,7 @@ def parcours_courrier():
             p.quitter(reponse="Non")
 
             p.etape = "the mail received"
-            courriers = puits.courriers()
-            if len(courriers) != 1:
-                raise parcours.EchecParcours("the sink received %d mails: %s" % (len(courriers), puits.commandes()))
-            m = courriers[0]
+            m = puits.un_courrier()
             for partie in m.walk():
                 if partie.defects:
                     raise parcours.EchecParcours("a part of the mail is damaged: %s" % partie.defects)

@@ -20,7 +20,7 @@ import os
 import re
 
 import parcours
-from parcours_courrier import PARAMETRES, Puits, attendue, choisir_premier_professeur, saisir_serveur, \
+from parcours_courrier import Puits, attendue, choisir_premier_professeur, ouvrir_parametres, saisir_serveur, \
     valider_sans_securite
 
 FICHE = "TFicheEnvoiMail"
@@ -66,8 +66,7 @@ def parcours_mail_libre():
                 f.write(CONTENU_JOINT)
 
             p.etape = "mail settings"
-            p.menu("Internet", "Messagerie...")
-            p.attendre_fenetre(titre=PARAMETRES, active=True)
+            ouvrir_parametres(p)
             saisir_serveur(p, puits.port)
             valider_sans_securite(p)
 
@@ -116,10 +115,7 @@ def parcours_mail_libre():
             p.quitter(reponse="Non")
 
             p.etape = "the mail received"
-            courriers = puits.courriers()
-            if len(courriers) != 1:
-                raise parcours.EchecParcours("the sink received %d mails: %s" % (len(courriers), puits.commandes()))
-            m = courriers[0]
+            m = puits.un_courrier()
             adresse = attendue(professeur)
             destinataires = [a.addr_spec for a in m["To"].addresses] if m["To"] else []
             if adresse not in destinataires and "RCPT %s" % adresse not in puits.commandes():
