@@ -26,13 +26,13 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // (its contents the lists' pages' own).
 const TDescriptionControle kControles[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options)), .X = 10, .Y = 34,
-     .L = 440, .H = 50, .Legende = "SupConstValeursParDefaut"},
+     .L = 440, .H = 60, .Legende = "SupConstValeursParDefaut"},
     {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, LabelEffectifClasses)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportEffectifDefaut"},
     {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, PanelSaisieEffectifParDefaut)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 60, .H = 20},
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), .X = 10, .Y = 94,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), .X = 10, .Y = 104,
      .L = 440, .H = 92, .Legende = "EcrParametresListeClassesAffichageDuNomDesParties"},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeClasses, RBNom)), .Parent = "GB_Options2", .X = 8,
      .Y = 2, .L = 420, .H = 17, .Legende = "EcrParametresListeClassesNom"},
@@ -42,7 +42,7 @@ const TDescriptionControle kControles[] = {
      .Parent = "GB_Options2", .X = 8, .Y = 42, .L = 420, .H = 17,
      .Legende = "EcrParametresListeClassesDiplomePartitionNom"},
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeClasses, GBCalculTauxOccup)), .X = 10,
-     .Y = 196, .L = 440, .H = 118, .Legende = "SupConstCalculTauxOccupation"},
+     .Y = 206, .L = 440, .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 
 IAffichageListe* ListeClasses() {

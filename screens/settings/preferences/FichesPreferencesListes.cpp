@@ -41,12 +41,12 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // entries it holds (given to it); the occupation help's button and the
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 60,
      .Legende = "SupConstPreferencesDeSaisie"},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportCodeMatFacult"},
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 94, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeMatieres, GB_Options2)), .X = 10, .Y = 104, .L = 440, .H = 60,
      .Legende = "SupConstPreferencesDAffichage"},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)),
      .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
@@ -54,7 +54,7 @@ const TDescriptionControle kMatieres[] = {
 };
 const TDescriptionControle kCursus[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), .X = 10, .Y = 34,
-     .L = 440, .H = 70, .Legende = "SupConstPreferencesDAffichage"},
+     .L = 440, .H = 80, .Legende = "SupConstPreferencesDAffichage"},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)),
      .Parent = "GB_Options1", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametresListeCursusAfficherCodeCursus"},
@@ -64,19 +64,19 @@ const TDescriptionControle kCursus[] = {
 };
 const TDescriptionControle kGroupes[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeGroupes, GBCalculTauxOccup)), .X = 10, .Y = 34, .L = 440,
-     .H = 50, .Legende = "SupConstCalculTauxOccupation"},
+     .H = 60, .Legende = "SupConstCalculTauxOccupation"},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeGroupes, CheckBoxOccupationJoursFeries)), .Parent = "GBCalculTauxOccup",
      .X = 8, .Y = 4, .L = 420, .H = 17, .Legende = "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
     {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), .X = 10, .Y = 34,
-     .L = 440, .H = 70, .Legende = "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
+     .L = 440, .H = 80, .Legende = "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)),
      .Parent = "GB_Options4", .X = 8, .Y = 4, .L = 420, .H = 17,
      .Legende = "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
     {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)),
      .Parent = "GB_Options4", .X = 8, .Y = 26, .L = 420, .H = 17, .Legende = "SupConstEn_décimal3"},
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 114, .L = 440, .H = 70,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options2)), .X = 10, .Y = 124, .L = 440, .H = 80,
      .Legende = "SupConstPreferencesDAffichage"},
     {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeCours, CheckBoxNumeroOrdreSession)),
      .Parent = "GB_Options2", .X = 8, .Y = 4, .L = 420, .H = 17,
@@ -86,14 +86,14 @@ const TDescriptionControle kCours[] = {
      .Legende = "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 50,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeProfesseurs, GB_Options)), .X = 10, .Y = 34, .L = 440, .H = 60,
      .Legende = "SupConstValeursParDefaut"},
     {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)),
      .Parent = "GB_Options", .X = 8, .Y = 4, .L = 250, .H = 17,
      .Legende = "EcrParametrePreferenceDonneesApportParDefautProf"},
     {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVuePreferencesListes, TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)),
      .Parent = "GB_Options", .X = 270, .Y = 2, .L = 80, .H = 20},
-    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 94, .L = 440,
+    {.Genre = kGroupeSansBlancs, .Nom = SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, GBCalculTauxOccup)), .X = 10, .Y = 104, .L = 440,
      .H = 118, .Legende = "SupConstCalculTauxOccupation"},
 };
 

@@ -3,15 +3,12 @@ Préférences > Cours: the weightings shown as fractions at first, "Lister
 tous les cours issus d'un même cours" as the base holds it; "En nombre
 décimal" clicked and the box clicked. Préférences > Classes: the parts
 named by their name alone at first; "Le diplôme, la partition puis le
-nom" clicked. Préférences > Cours again: the page opens on what was
-chosen. The base saved and read back: the user's settings hold the
-decimal weightings, the box's new value and the parts' naming; the
-program started again opens both pages on them.
-
-The pages' screenshots are taken without the layout checks: the second row
-of the two-row group boxes and the default headcount's entry reach a few
-pixels below their group box's inside (a fault of the pages' tables, whose
-mend changes their pinned geometry); the clicks and states are checked."""
+nom" clicked. Préférences > Enseignants, Matières and Regroupements:
+each page laid out whole. Préférences > Cours again: the page opens on
+what was chosen. The base saved and read back: the user's settings hold
+the decimal weightings, the box's new value and the parts' naming; the
+program started again opens both pages on them. Every screenshot checks
+the pages' layout (no control cut by its group box)."""
 
 import parcours
 
@@ -25,10 +22,6 @@ def page(p, item):
     """Préférences > item: the preferences window, once open."""
     p.menu("Préférences", "    " + item)
     return p.attendre_fenetre(titre=PREFERENCES, active=True)
-
-
-def capture_page(p, nom):
-    p.capture(nom, verifier=False)
 
 
 def controle(p, classe, texte):
@@ -55,14 +48,14 @@ def cours_choisis(p, fils, quand):
     page(p, "Cours")
     verifier(p, {("TQSSkinRadioButton", DECIMAL): True, ("TQSSkinRadioButton", FRACTION): False,
                  ("TQSSkinCheckBox", TOUS_LES_FILS): fils}, quand)
-    capture_page(p, "cours-" + quand.replace(" ", "-"))
+    p.capture("cours-" + quand.replace(" ", "-"))
     p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
 
 
 def classes_choisies(p, quand):
     page(p, "Classes")
     verifier(p, {("TQSSkinRadioButton", DIPLOME_PARTITION): True, ("TQSSkinRadioButton", NOM_SEUL): False}, quand)
-    capture_page(p, "classes-" + quand.replace(" ", "-"))
+    p.capture("classes-" + quand.replace(" ", "-"))
     p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
 
 
@@ -79,11 +72,11 @@ def parcours_preferences_listes():
             raise parcours.EchecParcours("%r shows %s, the base holds %s" % (TOUS_LES_FILS, fils,
                                                                                avant["tous_cours_fils"]))
         verifier(p, {("TQSSkinRadioButton", FRACTION): True, ("TQSSkinRadioButton", DECIMAL): False}, "at first")
-        capture_page(p, "cours")
+        p.capture("cours")
         cliquer_jusqu_a(p, "TQSSkinRadioButton", DECIMAL, True)
         verifier(p, {("TQSSkinRadioButton", FRACTION): False}, "after the click on %r" % DECIMAL)
         cliquer_jusqu_a(p, "TQSSkinCheckBox", TOUS_LES_FILS, not fils)
-        capture_page(p, "cours-changes")
+        p.capture("cours-changes")
         p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
 
         p.etape = "the diplomas' page"
@@ -92,8 +85,14 @@ def parcours_preferences_listes():
                  "at first")
         cliquer_jusqu_a(p, "TQSSkinRadioButton", DIPLOME_PARTITION, True)
         verifier(p, {("TQSSkinRadioButton", NOM_SEUL): False}, "after the click on %r" % DIPLOME_PARTITION)
-        capture_page(p, "classes-changes")
+        p.capture("classes-changes")
         p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
+
+        p.etape = "the teachers', subjects' and groups' pages"
+        for item, nom in (("Enseignants", "enseignants"), ("Matières", "matieres"), ("Regroupements", "regroupements")):
+            page(p, item)
+            p.capture(nom)
+            p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
 
         p.etape = "the courses' page again"
         cours_choisis(p, not fils, "opened again")
